@@ -39,6 +39,12 @@ public:
     // nothing: neither do moves, and no preview shows there.
     bool amSeitenrand(QPoint kartenPixel) const;
 
+    // Cells one page takes across and down, its gap included, and the cells
+    // of its fields alone: mirror images flip the pages and, within each, the
+    // fields, so a gap stays on its page's side.
+    QSize seitenSchritt() const { return {m_schrittX, m_schrittY}; }
+    QSize seitenFelder() const { return {m_spalten, m_zeilen}; }
+
     // Cell index for per-cell tables: y * width + x.
     int index(QPoint zelle) const { return zelle.y() * m_groesse.width() + zelle.x(); }
     bool imRaster(QPoint zelle) const { return QRect(QPoint(0, 0), m_groesse).contains(zelle); }
