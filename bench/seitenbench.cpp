@@ -1,6 +1,7 @@
 // Speed of the page view: a full repaint of a 16-page map, the visible part
 // at several zooms, a zoom change, one painting move, and creating the main
 // window up to its first painted page.
+#include "editierstand.h"
 #include "kartendokument.h"
 #include "stillesfenster.h"
 
@@ -95,7 +96,7 @@ void BM_MalBewegung(benchmark::State &state)
     TSeitenFlaeche *seite = w->PaintBoxen[0];
     QMouseEvent druck(QEvent::MouseButtonPress, QPointF(5, 5), seite->mapToGlobal(QPointF(5, 5)),
                       Qt::LeftButton, Qt::LeftButton, {});
-    w->AktuellerFeldtyp = 51;
+    w->editierStand().setFeldtyp(51);
     QApplication::sendEvent(seite, &druck);
     int i = 0;
     for (auto _ : state) {
@@ -109,7 +110,7 @@ void BM_MalBewegung(benchmark::State &state)
         if (i % 176 == 0) {
             state.PauseTiming();
             QCoreApplication::processEvents();
-            w->AktuellerFeldtyp = w->AktuellerFeldtyp == 51 ? 7 : 51;
+            w->editierStand().setFeldtyp(w->editierStand().feldtyp() == 51 ? 7 : 51);
             state.ResumeTiming();
         }
     }

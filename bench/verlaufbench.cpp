@@ -27,11 +27,13 @@ std::unique_ptr<KartenDokument> GrosseKarte()
 // One stroke that passes every field once, as moves of the mouse do.
 void GanzeKarteMalen(KartenDokument &dok, std::uint8_t code)
 {
-    dok.strichBeginnen();
+    static int druck = 0;
+    ++druck;
     for (int seite = 1; seite <= Seiten; ++seite)
-        for (int feld = 1; feld <= Felder; ++feld)
-            dok.feldMalen({std::uint8_t(seite), feld}, code);
-    dok.strichBeenden();
+        for (int feld = 1; feld <= Felder; ++feld) {
+            const FeldCode gemalt{std::uint8_t(seite), feld, code};
+            dok.felderSetzen(KartenDokument::malenText(), {&gemalt, 1}, druck);
+        }
 }
 
 void BM_StrichZuruecknehmen(benchmark::State &state)

@@ -1,13 +1,14 @@
 // Speed of the painting tools: one move of the edge brush, a fill of a whole
 // 16-page map in the main window with the repaint of what it changed, and the
 // terrain solver alone: a terrain fill and a repair of a whole 16-page map.
+#include "editierstand.h"
 #include "feldformen.h"
-#include "fuellwerkzeug.h"
 #include "kantenpinsel.h"
 #include "kartendokument.h"
 #include "stillesfenster.h"
 #include "werkzeugsteuerung.h"
 
+#include <QAction>
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,8 @@ void BM_KantenpinselBewegung(benchmark::State &state)
 {
     KartenDokument dokument;
     dokument.neu({QString(), 0, 16});
-    Werkzeugsteuerung werkzeuge(dokument);
+    EditierStand stand;
+    Werkzeugsteuerung werkzeuge(dokument, stand);
     const FeldRaster raster(dokument.karte());
     const QSize groesse = raster.groesse();
     int i = 0;
@@ -35,9 +37,10 @@ void BM_KantenpinselBewegung(benchmark::State &state)
         // A stroke per row.
         if (zelle.x() == 0) {
             werkzeuge.loslassen(punkt);
-            werkzeuge.druecken(punkt, code);
+            stand.setFeldtyp(code);
+            werkzeuge.druecken(punkt);
         } else {
-            werkzeuge.bewegen(punkt, code);
+            werkzeuge.bewegen(punkt);
         }
         ++i;
     }
@@ -53,11 +56,12 @@ void BM_FuellenSechzehnSeiten(benchmark::State &state)
     w->Dokument->neu({QString(), 0, 16});
     w->show();
     QCoreApplication::processEvents();
-    w->Werkzeuge->waehlen<FuellWerkzeug>();
-    w->Werkzeuge->setZufall(state.range(0) != 0);
+    w->Werkzeuge->aktion(u"Fuellen")->trigger();
+    w->editierStand().setZufall(state.range(0) != 0);
     std::uint8_t code = 22;
     for (auto _ : state) {
-        w->Werkzeuge->druecken(QPoint(5, 5), code);
+        w->editierStand().setFeldtyp(code);
+        w->Werkzeuge->druecken(QPoint(5, 5));
         w->Werkzeuge->loslassen(QPoint(5, 5));
         QCoreApplication::processEvents();
         code = code == 22 ? 1 : 22;

@@ -2,6 +2,7 @@
 #include "tzendaromain.h"
 
 #include "bildexport.h"
+#include "editierstand.h"
 #include "palettenleiste.h"
 #include "standardleiste.h"
 #include "uebersicht.h"
@@ -80,7 +81,7 @@ Einstellungen TZendaroMain::EinstellungenErfassen() const
     e.statusleiste = Menue.Statusleiste1->isChecked();
     e.palette = int(std::find(std::begin(PalettenSeiten), std::end(PalettenSeiten), HolderPanel->gezeigtePalette())
                     - std::begin(PalettenSeiten));
-    e.feldtyp = AktuellerFeldtyp;
+    e.feldtyp = editierStand().feldtyp();
     e.kantenAutomatisch = Menue.KantenAutomatisch1->isChecked();
     e.zufall = Menue.Zufall1->isChecked();
     e.oeffnenOrdner = OpenDialog1->directory().absolutePath();

@@ -5,7 +5,6 @@
 #include "hilfekontext.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -171,21 +170,11 @@ void einheitenMenue(QMenuBar &leiste)
     einheiten->menuAction()->setVisible(false);
 }
 
-// The tools with their tool bar pictures and single-key shortcuts, one
-// checked at a time, in the order of their list.
-void werkzeugPunkte(QMenu *karte, HauptMenue &m, std::span<const WerkzeugInfo> werkzeuge)
+// The tools' actions, then the switches.
+void werkzeugPunkte(QMenu *karte, HauptMenue &m, const QList<QAction *> &werkzeuge)
 {
     trenner(karte, "N30", K::Pinsel);
-    m.werkzeugGruppe = new QActionGroup(karte);
-    for (const WerkzeugInfo &info : werkzeuge) {
-        QAction *action = punkt(karte, "", info.menueText, info.hilfe, true, info.taste);
-        action->setIcon(QIcon(QStringLiteral(":/toolbar/%1").arg(info.bild)));
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(info.name, info.taste.toString(QKeySequence::NativeText)));
-        action->setCheckable(true);
-        m.werkzeugGruppe->addAction(action);
-        m.werkzeugPunkte.push_back(action);
-    }
-    m.werkzeugPunkte.front()->setChecked(true);
+    karte->addActions(werkzeuge);
     trenner(karte, "N31", K::KantenAutomatisch);
     m.KantenAutomatisch1 = punkt(karte, "KantenAutomatisch1", QStringLiteral("&Kanten automatisch"), K::KantenAutomatisch);
     m.KantenAutomatisch1->setIcon(QIcon(QStringLiteral(":/toolbar/19")));
@@ -198,7 +187,7 @@ void werkzeugPunkte(QMenu *karte, HauptMenue &m, std::span<const WerkzeugInfo> w
     m.Zufall1->setCheckable(true);
 }
 
-void karteMenue(QMenuBar &leiste, HauptMenue &m, std::span<const WerkzeugInfo> werkzeuge)
+void karteMenue(QMenuBar &leiste, HauptMenue &m, const QList<QAction *> &werkzeuge)
 {
     QMenu *karte = untermenue(&leiste, "Karte2", QStringLiteral("&Karte"));
     feldMenue(karte, m, "Wiese1", "&Wiese", K::Wiese,
@@ -317,7 +306,7 @@ void popupMenue(QWidget &fenster, HauptMenue &m)
 
 } // namespace
 
-HauptMenue HauptMenueAnlegen(QMenuBar &leiste, QWidget &fenster, std::span<const WerkzeugInfo> werkzeuge)
+HauptMenue HauptMenueAnlegen(QMenuBar &leiste, QWidget &fenster, const QList<QAction *> &werkzeuge)
 {
     HauptMenue m;
     dateiMenue(leiste, m);

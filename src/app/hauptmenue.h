@@ -1,11 +1,9 @@
 #pragma once
 
-#include "werkzeug.h"
-
 #include <QKeySequence>
+#include <QList>
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 class QAction;
@@ -16,7 +14,6 @@ class QWidget;
 // The menus of the main window: the menu bar, NewMenu1 of the first tool
 // button and the page menu PopupMenu1. Items keep their design names as object
 // names and their help contexts as a property (hilfekontext.h).
-class QActionGroup;
 
 struct HauptMenue
 {
@@ -56,11 +53,7 @@ struct HauptMenue
     QAction *LumerantKarte1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
 
-    // The tools under "&Karte" in the order of their list, one checked at a
-    // time, and the edge brush.
-    std::vector<QAction *> werkzeugPunkte;
-    // Keeps one tool checked at a time; owned by the Karte menu.
-    QActionGroup *werkzeugGruppe = nullptr;
+    // The switches under "&Karte" after the tools.
     QAction *KantenAutomatisch1 = nullptr;
     QAction *KantenReparieren1 = nullptr;
     QAction *Kantenfehler1 = nullptr;
@@ -72,8 +65,8 @@ struct HauptMenue
 };
 
 // Fills the menu bar and creates the two popup menus as children of `fenster`;
-// the tools' items come from their list.
-HauptMenue HauptMenueAnlegen(QMenuBar &leiste, QWidget &fenster, std::span<const WerkzeugInfo> werkzeuge);
+// the tools' actions go under "&Karte" as they are given.
+HauptMenue HauptMenueAnlegen(QMenuBar &leiste, QWidget &fenster, const QList<QAction *> &werkzeuge);
 
 // Name of the property that marks the first item of a second menu column. Qt
 // menus have a single column, so the break shows as a separator line and the

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "helpcontexts.h"
+
 #include <QtGlobal>
 
 class QAction;
 class QObject;
-
-// Menu items carry the numeric help context that F1 opens while the item is
-// highlighted; it is kept as a property of the item's QAction. The numbers
-// are those of helpcontexts.h.
-inline constexpr char HilfeKontextEigenschaft[] = "hilfeKontext";
 
 // The item's own help context, 0 when it carries none.
 quint32 HilfeKontextVon(const QObject *punkt);

@@ -14,7 +14,7 @@ constexpr int kKnopfOben = (kHoehe - kKnopf.height()) / 2;
 
 } // namespace
 
-TStandardleiste::TStandardleiste(std::span<QAction *const> werkzeuge, QAction *kanten, QAction *zufall, QWidget *parent)
+TStandardleiste::TStandardleiste(const QList<QAction *> &werkzeuge, QAction *kanten, QAction *zufall, QWidget *parent)
     : QFrame(parent), m_paletten(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("Panel1"));
@@ -50,7 +50,7 @@ TStandardleiste::TStandardleiste(std::span<QAction *const> werkzeuge, QAction *k
     ToolButton20 = knopf("ToolButton20", 14, "Hilfethemen");
     trenner();
     for (QAction *werkzeug : werkzeuge)
-        werkzeugKnoepfe.push_back(knopfFuer(werkzeug));
+        knopfFuer(werkzeug);
     trenner();
     KantenButton = knopfFuer(kanten);
     ZufallButton = knopfFuer(zufall);

@@ -4,8 +4,7 @@
 
 #include <QFrame>
 
-#include <span>
-#include <vector>
+#include <QList>
 
 class QAction;
 class QButtonGroup;
@@ -21,7 +20,7 @@ class TStandardleiste : public QFrame
     Q_OBJECT
 
 public:
-    TStandardleiste(std::span<QAction *const> werkzeuge, QAction *kanten, QAction *zufall, QWidget *parent = nullptr);
+    TStandardleiste(const QList<QAction *> &werkzeuge, QAction *kanten, QAction *zufall, QWidget *parent = nullptr);
 
     // Makes a button run `action` and be enabled exactly while it is; the
     // button keeps its own picture and tooltip.
@@ -45,8 +44,6 @@ public:
     QToolButton *ToolButton17;
     QToolButton *ToolButton19;
     QToolButton *ToolButton20;
-    // The tools in the order of their list, and the edge brush.
-    std::vector<QToolButton *> werkzeugKnoepfe;
     QToolButton *KantenButton;
     QToolButton *ZufallButton;
 

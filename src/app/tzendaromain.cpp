@@ -1,6 +1,7 @@
 #include "tzendaromain.h"
 
 #include "apperror.h"
+#include "editierstand.h"
 #include "fehlerbox.h"
 #include "feldbilder.h"
 #include "feldklang.h"
@@ -40,9 +41,10 @@ QByteArray resourceLesen(const QString &name)
 } // namespace
 
 TZendaroMain::TZendaroMain(std::unique_ptr<SoundPlayer> player, HelpSystem &hilfe, QWidget *parent)
-    : QMainWindow(parent), Dokument(new KartenDokument(this)), Werkzeuge(new Werkzeugsteuerung(*Dokument, this)),
-      ScrollBox1(new KartenAnsicht(*Dokument, *Werkzeuge, AktuellerFeldtyp, this)),
-      AktuelleSeite(ScrollBox1->AktuelleSeite), MalenAktiv(ScrollBox1->MalenAktiv), PaintBoxen(ScrollBox1->PaintBoxen),
+    : QMainWindow(parent), Dokument(new KartenDokument(this)),
+      Werkzeuge(new Werkzeugsteuerung(*Dokument, *new EditierStand(this), this)),
+      ScrollBox1(new KartenAnsicht(*Dokument, *Werkzeuge, this)), AktuelleSeite(ScrollBox1->AktuelleSeite),
+      PaintBoxen(ScrollBox1->PaintBoxen),
       Zoom(ScrollBox1->zoom()), m_player(std::move(player)), m_hilfe(hilfe)
 {
     setObjectName(QStringLiteral("ZendaroMain"));
@@ -71,17 +73,14 @@ TZendaroMain::~TZendaroMain()
 
 void TZendaroMain::oberflaecheAnlegen()
 {
-    std::vector<WerkzeugInfo> werkzeuge;
-    for (const auto &werkzeug : Werkzeuge->werkzeuge())
-        werkzeuge.push_back(werkzeug->info());
-    Menue = HauptMenueAnlegen(*menuBar(), *this, werkzeuge);
+    Menue = HauptMenueAnlegen(*menuBar(), *this, Werkzeuge->aktionen());
 
     auto *mitte = new QWidget(this);
     auto *spalte = new QVBoxLayout(mitte);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
 
-    Panel1 = new TStandardleiste(Menue.werkzeugPunkte, Menue.KantenAutomatisch1, Menue.Zufall1, mitte);
+    Panel1 = new TStandardleiste(Werkzeuge->aktionen(), Menue.KantenAutomatisch1, Menue.Zufall1, mitte);
     spalte->addWidget(Panel1);
 
     HolderPanel = new TPalettenLeiste(mitte);
@@ -257,10 +256,20 @@ void TZendaroMain::FormCreate()
 void TZendaroMain::werkzeugeVerbinden()
 {
     connect(Werkzeuge, &Werkzeugsteuerung::gemalt, this, &TZendaroMain::FeldSoundSpielen);
-    // The picked tile shows on its palette, as if its button had been clicked.
-    connect(Werkzeuge, &Werkzeugsteuerung::feldtypGewaehlt, this, &TZendaroMain::FeldtypClick);
-    WerkzeugBefehleVerbinden(*Werkzeuge, Menue, *StatusBar1, *this);
+    // Whoever changes the tile (palette, menu, pipette), the palette shows it
+    // pressed, the strip's picture and the status bar name it.
+    connect(&editierStand(), &EditierStand::feldtypGeaendert, this, [this](std::uint8_t code) {
+        HolderPanel->feldtypZeigen(code, Dokument->karte().FeldBilder[BildNummer(code)]);
+        Panel1->paletteMarkieren(HolderPanel->gezeigtePalette());
+        StatusBar1->feldtypZeigen(code);
+    });
+    WerkzeugBefehleVerbinden(*Werkzeuge, editierStand(), Menue, *StatusBar1, *this);
     KantenBefehleVerbinden(*Dokument, *Werkzeuge, Menue, *StatusBar1, *ScrollBox1);
+}
+
+EditierStand &TZendaroMain::editierStand() const
+{
+    return Werkzeuge->stand();
 }
 
 bool TZendaroMain::KarteGeaendert() const
@@ -282,28 +291,20 @@ void TZendaroMain::verlaufZeigen()
     Menue.Wiederherstellen1->setEnabled(verlauf.canRedo());
 }
 
-// A stroke still open (a key pressed while the button is held) ends first,
-// so the fields painted afterwards make a step of their own.
 void TZendaroMain::RckgngigBefehl1Click()
 {
-    Werkzeuge->druckBeenden();
-    Dokument->strichBeenden();
-    MalenAktiv = false;
-    Dokument->verlauf().undo();
+    Werkzeuge->rueckgaengig();
 }
 
 void TZendaroMain::Wiederherstellen1Click()
 {
-    Werkzeuge->druckBeenden();
-    Dokument->strichBeenden();
-    MalenAktiv = false;
-    Dokument->verlauf().redo();
+    Werkzeuge->wiederherstellen();
 }
 
 void TZendaroMain::FeldSoundSpielen()
 {
     const QByteArray *clip = nullptr;
-    switch (FeldKlangGruppe(AktuellerFeldtyp)) {
+    switch (FeldKlangGruppe(editierStand().feldtyp())) {
     case KlangGruppe::Gras:
         clip = &GrasSound;
         break;
@@ -320,10 +321,7 @@ void TZendaroMain::FeldSoundSpielen()
 
 void TZendaroMain::AktuellenFeldtypSetzen(std::uint8_t code)
 {
-    AktuellerFeldtyp = code;
-    HolderPanel->feldtypZeigen(code, Dokument->karte().FeldBilder[BildNummer(code)]);
-    Panel1->paletteMarkieren(HolderPanel->gezeigtePalette());
-    StatusBar1->feldtypZeigen(code);
+    editierStand().setFeldtyp(code);
 }
 
 // Serves every tile button of the palettes and every tile item of "&Karte".

@@ -14,6 +14,7 @@
 #include <memory>
 
 class BildExport;
+class EditierStand;
 class QFileDialog;
 class QFrame;
 class QSettings;
@@ -57,11 +58,11 @@ public:
     KartenDokument *Dokument;
     // The painting tools; they change the map through the document.
     Werkzeugsteuerung *Werkzeuge;
-    std::uint8_t AktuellerFeldtyp = 0;
+    // The current tile, the switches and the press the tools paint with.
+    EditierStand &editierStand() const;
     // The map view with the page surfaces; the names below are its state.
     KartenAnsicht *ScrollBox1;
     std::int32_t &AktuelleSeite;
-    bool &MalenAktiv;
     const std::array<TSeitenFlaeche *, 16> &PaintBoxen;
     const Massstab &Zoom;
     // The map differs from the state it was last saved, opened or created in.
@@ -183,7 +184,7 @@ protected:
 public:
     // Sets the zoom; the map pixel under `anker` (a position in the scroll
     // area's visible part) stays under it where the scroll range allows.
-    void ZoomSetzen(int prozent, QPoint anker) { ScrollBox1->zoomSetzen(prozent, anker); }
+    void ZoomSetzen(int prozent, QPoint anker) { ScrollBox1->setZoom(prozent, anker); }
 
 private:
     void FormCreate();

@@ -1,5 +1,6 @@
 #include "werkzeugbefehle.h"
 
+#include "editierstand.h"
 #include "statusleiste.h"
 #include "werkzeugsteuerung.h"
 #include "zwischenablage.h"
@@ -7,19 +8,24 @@
 #include <QAction>
 #include <QShortcut>
 
-void WerkzeugBefehleVerbinden(Werkzeugsteuerung &werkzeuge, const HauptMenue &menue, TStatusLeiste &status,
-                              QWidget &fenster)
+#include <memory>
+
+void WerkzeugBefehleVerbinden(Werkzeugsteuerung &werkzeuge, EditierStand &stand, const HauptMenue &menue,
+                              TStatusLeiste &status, QWidget &fenster)
 {
     Werkzeugsteuerung *w = &werkzeuge;
-    for (std::size_t i = 0; i < menue.werkzeugPunkte.size(); ++i)
-        QObject::connect(menue.werkzeugPunkte[i], &QAction::triggered, w, [w, i] { w->setWerkzeug(i); });
-    QObject::connect(w, &Werkzeugsteuerung::werkzeugGewechselt, &status, [w, menue, &status](std::size_t index) {
-        menue.werkzeugPunkte[index]->setChecked(true);
-        status.werkzeugZeigen(w->werkzeug().info().name);
-    });
-    status.werkzeugZeigen(w->werkzeug().info().name);
-    QObject::connect(menue.KantenAutomatisch1, &QAction::toggled, w, &Werkzeugsteuerung::setKantenAutomatisch);
-    QObject::connect(menue.Zufall1, &QAction::toggled, w, &Werkzeugsteuerung::setZufall);
+    // The status bar names the chosen tool with its options.
+    auto optionen = std::make_shared<QMetaObject::Connection>();
+    const auto werkzeugZeigen = [&status, optionen](Werkzeug *werkzeug) {
+        QObject::disconnect(*optionen);
+        status.werkzeugZeigen(werkzeug->statusText());
+        *optionen = QObject::connect(werkzeug, &Werkzeug::statusGeaendert, &status,
+                                     [&status, werkzeug] { status.werkzeugZeigen(werkzeug->statusText()); });
+    };
+    QObject::connect(w, &Werkzeugsteuerung::werkzeugGewechselt, &status, werkzeugZeigen);
+    werkzeugZeigen(&w->werkzeug());
+    QObject::connect(menue.KantenAutomatisch1, &QAction::toggled, &stand, &EditierStand::setKantenAutomatisch);
+    QObject::connect(menue.Zufall1, &QAction::toggled, &stand, &EditierStand::setZufall);
     QObject::connect(w, &Werkzeugsteuerung::hinweis, &status,
                      [&status](const QString &text) { status.showMessage(text, 3000); });
 
@@ -39,5 +45,5 @@ void WerkzeugBefehleVerbinden(Werkzeugsteuerung &werkzeuge, const HauptMenue &me
     menue.Einfgen1->setEnabled(Zwischenablage::hatStueck());
 
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), &fenster);
-    QObject::connect(esc, &QShortcut::activated, w, &Werkzeugsteuerung::abbrechen);
+    QObject::connect(esc, &QShortcut::activated, w, &Werkzeugsteuerung::verwerfen);
 }

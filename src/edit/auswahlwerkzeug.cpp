@@ -3,12 +3,14 @@
 #include "helpcontexts.h"
 #include "werkzeugsteuerung.h"
 
-WerkzeugInfo AuswahlWerkzeug::info() const
+AuswahlWerkzeug::AuswahlWerkzeug(QObject *parent)
+    : RahmenWerkzeug({QStringLiteral("Auswahl"), QStringLiteral("Auswahl"), QStringLiteral("&Auswahl"), 18,
+                      QKeySequence(Qt::Key_S), HilfeKontext::Auswahl},
+                     parent)
 {
-    return {QStringLiteral("Auswahl"), QStringLiteral("&Auswahl"), 18, QKeySequence(Qt::Key_S), HilfeKontext::Auswahl};
 }
 
-void AuswahlWerkzeug::loslassen(Werkzeugsteuerung &steuerung) const
+void AuswahlWerkzeug::loslassen(Werkzeugsteuerung &steuerung)
 {
-    steuerung.rahmenSetzen(steuerung.rahmen(), true);
+    steuerung.setRahmen(steuerung.rahmen(), true);
 }

@@ -6,8 +6,11 @@
 // the press, it stays as the selection after the release.
 class AuswahlWerkzeug : public RahmenWerkzeug
 {
+    Q_OBJECT
+
 public:
-    WerkzeugInfo info() const override;
-    void loslassen(Werkzeugsteuerung &steuerung) const override;
+    explicit AuswahlWerkzeug(QObject *parent);
+
+    void loslassen(Werkzeugsteuerung &steuerung) override;
     bool markiertAuswahl() const override { return true; }
 };

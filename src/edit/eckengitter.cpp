@@ -29,7 +29,7 @@ EckenGitter::EckenGitter(const FeldRaster &raster, const FeldEntwurf &felder)
 bool EckenGitter::gehoertZuFeld(QPoint punkt) const
 {
     for (int ecke = 0; ecke < 4; ++ecke)
-        if (istFeld(punkt - QPoint(ecke % 2, ecke / 2)))
+        if (istFeld(punkt - EckVersatz(ecke)))
             return true;
     return false;
 }
@@ -51,7 +51,7 @@ Ecken EckenGitter::ecken(QPoint zelle) const
 {
     Ecken ecken;
     for (int ecke = 0; ecke < 4; ++ecke)
-        ecken.ecke[ecke] = gelaende(zelle + QPoint(ecke % 2, ecke / 2));
+        ecken.ecke[ecke] = gelaende(zelle + EckVersatz(ecke));
     return ecken;
 }
 
@@ -59,7 +59,7 @@ Gelaende EckenGitter::lesen(QPoint punkt) const
 {
     std::array<int, 3> stimmen{};
     for (int ecke = 0; ecke < 4; ++ecke) {
-        const auto ort = m_raster.ort(punkt - QPoint(ecke % 2, ecke / 2));
+        const auto ort = m_raster.ort(punkt - EckVersatz(ecke));
         if (ort)
             ++stimmen[std::size_t(FeldEcken(m_felder->code(*ort)).ecke[ecke])];
     }

@@ -2,9 +2,9 @@
 
 #include "kartendokument.h"
 
-FelderSchritt::FelderSchritt(KartenDokument &dokument, const QString &name, FeldAenderungen aenderungen, int strich,
+FelderSchritt::FelderSchritt(KartenDokument &dokument, const QString &name, FeldAenderungen aenderungen, int druck,
                              QUndoCommand *parent)
-    : QUndoCommand(name, parent), m_dokument(dokument), m_aenderungen(std::move(aenderungen)), m_strich(strich)
+    : QUndoCommand(name, parent), m_dokument(dokument), m_aenderungen(std::move(aenderungen)), m_druck(druck)
 {
 }
 
@@ -26,7 +26,7 @@ int FelderSchritt::id() const
 bool FelderSchritt::mergeWith(const QUndoCommand *other)
 {
     const auto *spaeter = static_cast<const FelderSchritt *>(other);
-    if (m_strich == 0 || spaeter->m_strich != m_strich)
+    if (m_druck == 0 || spaeter->m_druck != m_druck)
         return false;
     m_aenderungen.anhaengen(spaeter->m_aenderungen);
     return true;

@@ -11,8 +11,8 @@ class KartenDokument;
 class FelderSchritt : public QUndoCommand
 {
 public:
-    // `strich` names the stroke the changes belong to; 0 stands alone.
-    FelderSchritt(KartenDokument &dokument, const QString &name, FeldAenderungen aenderungen, int strich = 0,
+    // `druck` names the press the changes belong to; 0 stands alone.
+    FelderSchritt(KartenDokument &dokument, const QString &name, FeldAenderungen aenderungen, int druck = 0,
                   QUndoCommand *parent = nullptr);
 
     void undo() override;
@@ -25,5 +25,5 @@ public:
 private:
     KartenDokument &m_dokument;
     FeldAenderungen m_aenderungen;
-    int m_strich;
+    int m_druck;
 };

@@ -1,8 +1,9 @@
 #include "fuellwerkzeug.h"
 
+#include "editierstand.h"
 #include "feldformen.h"
 #include "helpcontexts.h"
-#include "kantenpinsel.h"
+#include "maler.h"
 #include "werkzeugsteuerung.h"
 
 namespace {
@@ -11,41 +12,40 @@ namespace {
 // beyond this many fields (four pages) it is left out.
 constexpr std::size_t kVorschauFelder = 704;
 
-} // namespace
-
-WerkzeugInfo FuellWerkzeug::info() const
+std::vector<QPoint> flaeche(Werkzeugsteuerung &steuerung, const FeldEntwurf &entwurf, QPoint zelle)
 {
-    return {QStringLiteral("Füllen"), QStringLiteral("&Füllen"), 16, QKeySequence(Qt::Key_F), HilfeKontext::Fuellen};
+    const EditierStand &stand = steuerung.stand();
+    return FuellFlaeche(entwurf, FeldRaster(steuerung.karte()), zelle, stand.feldtyp(), stand.kantenAutomatisch());
 }
 
-bool FuellWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle) const
+} // namespace
+
+FuellWerkzeug::FuellWerkzeug(QObject *parent)
+    : Werkzeug({QStringLiteral("Fuellen"), QStringLiteral("Füllen"), QStringLiteral("&Füllen"), 16,
+                QKeySequence(Qt::Key_F), HilfeKontext::Fuellen},
+               parent)
 {
-    const FeldRaster raster(steuerung.karte());
-    FeldEntwurf entwurf(steuerung.karte());
-    const std::vector<QPoint> bereich =
-        FuellFlaeche(entwurf, raster, zelle, steuerung.feldtyp(), steuerung.kantenAutomatisch());
+}
+
+bool FuellWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle)
+{
+    const std::vector<QPoint> bereich = flaeche(steuerung, FeldEntwurf(steuerung.karte()), zelle);
     if (bereich.empty())
         return false;
-    steuerung.flaecheMalen(entwurf, bereich);
-    steuerung.schrittMelden(entwurf, QStringLiteral("Füllen"));
+    steuerung.malen(bereich, Malart::Flaeche, QStringLiteral("Füllen"));
     steuerung.gemaltMelden();
     return false;
 }
 
 // Every field the fill would change.
-std::vector<VorschauFeld> FuellWerkzeug::vorschau(Werkzeugsteuerung &steuerung, QPoint zelle) const
+std::vector<VorschauFeld> FuellWerkzeug::vorschau(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    const FeldRaster raster(steuerung.karte());
     FeldEntwurf entwurf(steuerung.karte());
-    const std::vector<QPoint> zellen =
-        FuellFlaeche(entwurf, raster, zelle, steuerung.feldtyp(), steuerung.kantenAutomatisch());
+    const std::vector<QPoint> zellen = flaeche(steuerung, entwurf, zelle);
     if (zellen.size() > kVorschauFelder) {
         steuerung.hinweisMelden(QStringLiteral("Füllen: %1 Felder – zu viele für die Vorschau").arg(zellen.size()));
         return {};
     }
-    steuerung.flaecheMalen(entwurf, zellen);
-    std::vector<VorschauFeld> felder;
-    for (const FeldCode &feld : entwurf.aenderungen())
-        felder.push_back({raster.pixel(raster.zelle({feld.seite, feld.feld})), feld.code});
-    return felder;
+    steuerung.maler().malen(entwurf, zellen, Malart::Flaeche);
+    return VorschauVon(entwurf, FeldRaster(steuerung.karte()));
 }

@@ -6,8 +6,11 @@
 // across page borders, with the current tile, in one step.
 class FuellWerkzeug : public Werkzeug
 {
+    Q_OBJECT
+
 public:
-    WerkzeugInfo info() const override;
-    bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) const override;
-    std::vector<VorschauFeld> vorschau(Werkzeugsteuerung &steuerung, QPoint zelle) const override;
+    explicit FuellWerkzeug(QObject *parent);
+
+    bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) override;
+    std::vector<VorschauFeld> vorschau(Werkzeugsteuerung &steuerung, QPoint zelle) override;
 };

@@ -22,7 +22,7 @@ public:
     {
         for (int i = 0; i < anzahl(); ++i)
             for (int ecke = 0; ecke < 4; ++ecke)
-                m_felderAn[std::size_t(i)] += gitter.istFeld(punkt(i) - QPoint(ecke % 2, ecke / 2));
+                m_felderAn[std::size_t(i)] += gitter.istFeld(punkt(i) - EckVersatz(ecke));
     }
 
     int anzahl() const { return int(m_felderAn.size()); }
@@ -39,7 +39,7 @@ private:
 bool inGanzemFeld(const EckenGitter &gitter, QPoint p, Gelaende g)
 {
     for (int ecke = 0; ecke < 4; ++ecke) {
-        const QPoint zelle = p - QPoint(ecke % 2, ecke / 2);
+        const QPoint zelle = p - EckVersatz(ecke);
         if (!gitter.istFeld(zelle))
             continue;
         const Ecken e = gitter.ecken(zelle);

@@ -5,11 +5,6 @@
 
 namespace {
 
-constexpr QPoint eckPunkt(int ecke)
-{
-    return {ecke % 2, ecke / 2};
-}
-
 bool gegensatz(Gelaende a, Gelaende b)
 {
     return (a == Gelaende::Wasser && b == Gelaende::Sand) || (a == Gelaende::Sand && b == Gelaende::Wasser);
@@ -63,7 +58,7 @@ void KantenLoeser::loesen()
         m_status[index(punkt)] &= ~kVorgemerkt;
         abstandHalten(punkt);
         for (int ecke = 0; ecke < 4; ++ecke)
-            sattelSchliessen(punkt - eckPunkt(ecke));
+            sattelSchliessen(punkt - EckVersatz(ecke));
         if (m_naechste > 4096 && m_naechste * 2 > m_arbeit.size()) {
             m_arbeit.erase(m_arbeit.begin(), m_arbeit.begin() + std::ptrdiff_t(m_naechste));
             m_naechste = 0;

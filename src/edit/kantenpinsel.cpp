@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr QPoint eckPunkt(int ecke)
-{
-    return {ecke % 2, ecke / 2};
-}
-
 // The border drawn inside an area is one field wide, so water and sand need
 // only stay out of each other's fields.
 KantenRegeln malRegeln(Gelaende gelaende)
@@ -36,7 +31,7 @@ void ergebnisSetzen(FeldEntwurf &entwurf, const EckenGitter &gitter, const Kante
     std::vector<QPoint> umgebung;
     for (QPoint punkt : loeser.geaendert())
         for (int ecke = 0; ecke < 4; ++ecke)
-            umgebung.push_back(punkt - eckPunkt(ecke));
+            umgebung.push_back(punkt - EckVersatz(ecke));
     FelderAnpassen(entwurf, gitter, umgebung, gelaende);
     einfachSetzen(entwurf, gitter.raster(), gemalt, code);
 }
@@ -56,7 +51,7 @@ bool innen(const EckenGitter &gitter, const std::vector<bool> &maske, QPoint pun
 {
     const FeldRaster &raster = gitter.raster();
     for (int ecke = 0; ecke < 4; ++ecke) {
-        const QPoint zelle = punkt - eckPunkt(ecke);
+        const QPoint zelle = punkt - EckVersatz(ecke);
         if (gitter.istFeld(zelle) && !maske[raster.index(zelle)])
             return false;
     }
@@ -65,7 +60,7 @@ bool innen(const EckenGitter &gitter, const std::vector<bool> &maske, QPoint pun
 
 } // namespace
 
-void FelderMalen(FeldEntwurf &entwurf, const FeldRaster &raster, std::span<const QPoint> zellen, std::uint8_t code,
+void PinselMalen(FeldEntwurf &entwurf, const FeldRaster &raster, std::span<const QPoint> zellen, std::uint8_t code,
                  bool kanten)
 {
     if (!kanten || !GelaendeFeld(code)) {
@@ -78,7 +73,7 @@ void FelderMalen(FeldEntwurf &entwurf, const FeldRaster &raster, std::span<const
     for (QPoint zelle : zellen)
         if (raster.ort(zelle))
             for (int ecke = 0; ecke < 4; ++ecke)
-                loeser.festlegen(zelle + eckPunkt(ecke), gelaende);
+                loeser.festlegen(zelle + EckVersatz(ecke), gelaende);
     loeser.loesen();
     ergebnisSetzen(entwurf, gitter, loeser, zellen, code, gelaende);
 }
@@ -99,7 +94,7 @@ void FlaecheMalen(FeldEntwurf &entwurf, const FeldRaster &raster, std::span<cons
         if (!raster.ort(zelle))
             continue;
         for (int ecke = 0; ecke < 4; ++ecke) {
-            const QPoint punkt = zelle + eckPunkt(ecke);
+            const QPoint punkt = zelle + EckVersatz(ecke);
             if (innen(gitter, maske, punkt)) {
                 loeser.festlegen(punkt, gelaende);
                 innenPunkt = true;
@@ -107,7 +102,7 @@ void FlaecheMalen(FeldEntwurf &entwurf, const FeldRaster &raster, std::span<cons
         }
     }
     if (!innenPunkt) {
-        FelderMalen(entwurf, raster, zellen, code, kanten);
+        PinselMalen(entwurf, raster, zellen, code, kanten);
         return;
     }
     loeser.loesen();

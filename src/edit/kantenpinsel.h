@@ -19,7 +19,7 @@
 
 // The brush: the painted fields are water (say) to their corners, the
 // borders lie round them.
-void FelderMalen(FeldEntwurf &entwurf, const FeldRaster &raster, std::span<const QPoint> zellen, std::uint8_t code,
+void PinselMalen(FeldEntwurf &entwurf, const FeldRaster &raster, std::span<const QPoint> zellen, std::uint8_t code,
                  bool kanten);
 
 // A rectangle or a filled region: the cells are the whole area, its border

@@ -102,29 +102,12 @@ void KartenDokument::feldBilderFreigeben()
 
 void KartenDokument::neuBeginnen()
 {
-    m_strich = 0;
     m_verlauf.clear();
     emit anordnungGeaendert();
     emit eigenschaftenGeaendert();
 }
 
-void KartenDokument::strichBeginnen()
-{
-    m_strich = ++m_letzterStrich;
-}
-
-void KartenDokument::strichBeenden()
-{
-    m_strich = 0;
-}
-
-bool KartenDokument::feldMalen(FeldOrt ort, std::uint8_t code)
-{
-    const FeldCode feld{ort.seite, ort.feld, code};
-    return felderSetzen(malenText(), {&feld, 1});
-}
-
-bool KartenDokument::felderSetzen(const QString &name, std::span<const FeldCode> felder)
+bool KartenDokument::felderSetzen(const QString &name, std::span<const FeldCode> felder, int druck)
 {
     const int seiten = std::min<int>(m_karte.AnzahlSeiten, MaxSeiten);
     const int anzahl = std::min(m_karte.AnzahlFelder, MaxFelder);
@@ -138,7 +121,7 @@ bool KartenDokument::felderSetzen(const QString &name, std::span<const FeldCode>
     }
     if (aenderungen.leer())
         return false;
-    m_verlauf.push(new FelderSchritt(*this, name, std::move(aenderungen), m_strich));
+    m_verlauf.push(new FelderSchritt(*this, name, std::move(aenderungen), druck));
     return true;
 }
 

@@ -54,18 +54,12 @@ public:
     // Lets go of the tile images when the program ends.
     void feldBilderFreigeben();
 
-    // A stroke of the mouse: everything painted between begin and end is one
-    // step, however many fields it covers.
-    void strichBeginnen();
-    void strichBeenden();
-    // Stores a code in a field, within the open stroke if there is one. A
-    // field that names nothing or already holds the code changes nothing and
-    // adds no step. True when the field changed.
-    bool feldMalen(FeldOrt ort, std::uint8_t code);
-    // Stores codes in fields as one step under `name` (part of the open
-    // stroke, if any). Fields that name nothing or already hold their code are
-    // left out; when none remains, no step is added. True when a field changed.
-    bool felderSetzen(const QString &name, std::span<const FeldCode> felder);
+    // Stores codes in fields as one step under `name`. Steps with the same
+    // `druck` (a press of the mouse, see EditierStand) other than 0 merge into
+    // one, however many fields the stroke covers. Fields that name nothing or
+    // already hold their code are left out; when none remains, no step is
+    // added. True when a field changed.
+    bool felderSetzen(const QString &name, std::span<const FeldCode> felder, int druck = 0);
     // The properties dialog's OK: name, time limit and size as one step,
     // "Größe" when the size changes, else "Eigenschaften". Adds no step when
     // nothing differs.
@@ -102,6 +96,4 @@ private:
     TKarte m_karte;
     QString m_dateiname;
     QUndoStack m_verlauf;
-    int m_strich = 0;
-    int m_letzterStrich = 0;
 };

@@ -1,53 +1,61 @@
 #include "pinselwerkzeug.h"
 
+#include "editierstand.h"
 #include "feldformen.h"
 #include "helpcontexts.h"
 #include "kartendokument.h"
+#include "maler.h"
 #include "werkzeugsteuerung.h"
 
-WerkzeugInfo PinselWerkzeug::info() const
+#include <QSet>
+
+PinselWerkzeug::PinselWerkzeug(QObject *parent)
+    : Werkzeug({QStringLiteral("Pinsel"), QStringLiteral("Pinsel"), QStringLiteral("&Pinsel"), 15,
+                QKeySequence(Qt::Key_B), HilfeKontext::Pinsel},
+               parent)
 {
-    return {QStringLiteral("Pinsel"), QStringLiteral("&Pinsel"), 15, QKeySequence(Qt::Key_B), HilfeKontext::Pinsel};
 }
 
-bool PinselWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle) const
+bool PinselWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    steuerung.dokument().strichBeginnen();
-    steuerung.malen({zelle}, KartenDokument::malenText());
+    m_letzte = zelle;
+    const QPoint zellen[] = {zelle};
+    steuerung.malen(zellen, Malart::Pinsel, KartenDokument::malenText());
     if (FeldRaster(steuerung.karte()).ort(zelle))
         steuerung.gemaltMelden();
     return true;
 }
 
-void PinselWerkzeug::ziehen(Werkzeugsteuerung &steuerung, QPoint von, QPoint zu) const
+void PinselWerkzeug::ziehen(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    steuerung.malen(FeldLinie(von, zu), KartenDokument::malenText());
+    steuerung.malen(FeldLinie(m_letzte, zelle), Malart::Pinsel, KartenDokument::malenText());
+    m_letzte = zelle;
 }
 
-void PinselWerkzeug::loslassen(Werkzeugsteuerung &steuerung) const
+std::vector<VorschauFeld> PinselWerkzeug::vorschau(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    steuerung.dokument().strichBeenden();
+    const QPoint zellen[] = {zelle};
+    return PinselVorschau(steuerung, zellen);
 }
 
-void PinselWerkzeug::abbrechen(Werkzeugsteuerung &steuerung) const
-{
-    steuerung.dokument().strichBeenden();
-}
-
-// The painted field shows even where it keeps its code; with the edge brush
-// every field the solver changes shows too.
-std::vector<VorschauFeld> PinselWerkzeug::vorschau(Werkzeugsteuerung &steuerung, QPoint zelle) const
+// The painted fields show even where they keep their code; with the edge
+// brush every field the solver changes shows too.
+std::vector<VorschauFeld> PinselVorschau(Werkzeugsteuerung &steuerung, std::span<const QPoint> zellen)
 {
     const FeldRaster raster(steuerung.karte());
     FeldEntwurf entwurf(steuerung.karte());
-    const QPoint zellen[] = {zelle};
-    steuerung.pinselMalen(entwurf, zellen);
-    const std::optional<FeldOrt> ort = raster.ort(zelle);
-    std::vector<VorschauFeld> felder{{raster.pixel(zelle), ort ? entwurf.code(*ort) : steuerung.feldtyp()}};
+    steuerung.maler().malen(entwurf, zellen, Malart::Pinsel);
+    std::vector<VorschauFeld> felder;
+    QSet<QPoint> gezeigt;
+    for (const QPoint zelle : zellen)
+        if (const std::optional<FeldOrt> ort = raster.ort(zelle); ort && !gezeigt.contains(zelle)) {
+            gezeigt.insert(zelle);
+            felder.push_back({raster.pixel(zelle), entwurf.code(*ort)});
+        }
     for (const FeldCode &feld : entwurf.aenderungen()) {
-        const QPoint z = raster.zelle({feld.seite, feld.feld});
-        if (z != zelle)
-            felder.push_back({raster.pixel(z), feld.code});
+        const QPoint zelle = raster.zelle({feld.seite, feld.feld});
+        if (!gezeigt.contains(zelle))
+            felder.push_back({raster.pixel(zelle), feld.code});
     }
     return felder;
 }

@@ -1,15 +1,25 @@
 #include "pipettenwerkzeug.h"
 
+#include "editierstand.h"
+#include "feldraster.h"
 #include "helpcontexts.h"
 #include "werkzeugsteuerung.h"
 
-WerkzeugInfo PipettenWerkzeug::info() const
+PipettenWerkzeug::PipettenWerkzeug(QObject *parent)
+    : Werkzeug({QStringLiteral("Pipette"), QStringLiteral("Pipette"), QStringLiteral("P&ipette"), 20,
+                QKeySequence(Qt::Key_I), HilfeKontext::Pipette},
+               parent)
 {
-    return {QStringLiteral("Pipette"), QStringLiteral("P&ipette"), 20, QKeySequence(Qt::Key_I), HilfeKontext::Pipette};
 }
 
-bool PipettenWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle) const
+bool PipettenWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    steuerung.feldAufnehmen(zelle);
+    aufnehmen(steuerung.stand(), steuerung.karte(), zelle);
     return false;
+}
+
+void PipettenWerkzeug::aufnehmen(EditierStand &stand, const TKarte &karte, QPoint zelle)
+{
+    if (const auto ort = FeldRaster(karte).ort(zelle))
+        stand.setFeldtyp(karte.Felder[ort->seite][ort->feld]);
 }

@@ -2,11 +2,20 @@
 
 #include "werkzeug.h"
 
+class EditierStand;
+struct TKarte;
+
 // Takes the tile of the field under a press as the current tile; the middle
 // button and Alt with the left one do the same with any tool.
 class PipettenWerkzeug : public Werkzeug
 {
+    Q_OBJECT
+
 public:
-    WerkzeugInfo info() const override;
-    bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) const override;
+    explicit PipettenWerkzeug(QObject *parent);
+
+    bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) override;
+
+    // Takes the code of the field in `zelle`; nothing where no field is.
+    static void aufnehmen(EditierStand &stand, const TKarte &karte, QPoint zelle);
 };

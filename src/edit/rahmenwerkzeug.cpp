@@ -3,19 +3,20 @@
 #include "feldformen.h"
 #include "werkzeugsteuerung.h"
 
-bool RahmenWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle) const
+bool RahmenWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    steuerung.rahmenSetzen(ZellRechteck(zelle, zelle), false);
+    m_anfang = zelle;
+    steuerung.setRahmen(ZellRechteck(zelle, zelle), false);
     return true;
 }
 
-void RahmenWerkzeug::ziehen(Werkzeugsteuerung &steuerung, QPoint, QPoint zu) const
+void RahmenWerkzeug::ziehen(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    steuerung.rahmenSetzen(ZellRechteck(steuerung.anfang(), zu), false);
+    steuerung.setRahmen(ZellRechteck(m_anfang, zelle), false);
 }
 
-void RahmenWerkzeug::abbrechen(Werkzeugsteuerung &steuerung) const
+void RahmenWerkzeug::abbrechen(Werkzeugsteuerung &steuerung)
 {
-    steuerung.rahmenSetzen({}, false);
-    steuerung.vorschauSetzen({});
+    steuerung.setRahmen({}, false);
+    steuerung.setVorschau({});
 }

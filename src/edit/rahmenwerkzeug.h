@@ -6,8 +6,16 @@
 // the rectangle and the selection, which differ in what the release does.
 class RahmenWerkzeug : public Werkzeug
 {
+    Q_OBJECT
+
 public:
-    bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) const override;
-    void ziehen(Werkzeugsteuerung &steuerung, QPoint von, QPoint zu) const override;
-    void abbrechen(Werkzeugsteuerung &steuerung) const override;
+    using Werkzeug::Werkzeug;
+
+    bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) override;
+    void ziehen(Werkzeugsteuerung &steuerung, QPoint zelle) override;
+    void abbrechen(Werkzeugsteuerung &steuerung) override;
+
+protected:
+    // The cell the press began on.
+    QPoint m_anfang;
 };

@@ -2,47 +2,48 @@
 
 #include "feldformen.h"
 #include "helpcontexts.h"
+#include "maler.h"
 #include "pinselwerkzeug.h"
 #include "werkzeugsteuerung.h"
 
 #include <algorithm>
 
-WerkzeugInfo RechteckWerkzeug::info() const
+RechteckWerkzeug::RechteckWerkzeug(QObject *parent)
+    : RahmenWerkzeug({QStringLiteral("Rechteck"), QStringLiteral("Rechteck"), QStringLiteral("&Rechteck"), 17,
+                      QKeySequence(Qt::Key_R), HilfeKontext::Rechteck},
+                     parent)
 {
-    return {QStringLiteral("Rechteck"), QStringLiteral("&Rechteck"), 17, QKeySequence(Qt::Key_R),
-            HilfeKontext::Rechteck};
 }
 
-bool RechteckWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle) const
+bool RechteckWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
     RahmenWerkzeug::druecken(steuerung, zelle);
     flaecheZeigen(steuerung);
     return true;
 }
 
-void RechteckWerkzeug::ziehen(Werkzeugsteuerung &steuerung, QPoint von, QPoint zu) const
+void RechteckWerkzeug::ziehen(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    RahmenWerkzeug::ziehen(steuerung, von, zu);
+    RahmenWerkzeug::ziehen(steuerung, zelle);
     flaecheZeigen(steuerung);
 }
 
-void RechteckWerkzeug::loslassen(Werkzeugsteuerung &steuerung) const
+void RechteckWerkzeug::loslassen(Werkzeugsteuerung &steuerung)
 {
     const FeldRaster raster(steuerung.karte());
-    FeldEntwurf entwurf(steuerung.karte());
     const std::vector<QPoint> zellen = RechteckZellen(raster, steuerung.rahmen());
-    steuerung.rahmenSetzen({}, false);
-    steuerung.vorschauSetzen({});
-    steuerung.flaecheMalen(entwurf, zellen);
-    steuerung.schrittMelden(entwurf, QStringLiteral("Rechteck"));
+    steuerung.setRahmen({}, false);
+    steuerung.setVorschau({});
+    steuerung.malen(zellen, Malart::Flaeche, QStringLiteral("Rechteck"));
     if (std::any_of(zellen.begin(), zellen.end(), [&](QPoint z) { return raster.ort(z).has_value(); }))
         steuerung.gemaltMelden();
 }
 
 // Before a press: what a click would paint, as the brush shows it.
-std::vector<VorschauFeld> RechteckWerkzeug::vorschau(Werkzeugsteuerung &steuerung, QPoint zelle) const
+std::vector<VorschauFeld> RechteckWerkzeug::vorschau(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    return PinselWerkzeug().vorschau(steuerung, zelle);
+    const QPoint zellen[] = {zelle};
+    return PinselVorschau(steuerung, zellen);
 }
 
 // What releasing the rectangle being dragged would change.
@@ -50,9 +51,6 @@ void RechteckWerkzeug::flaecheZeigen(Werkzeugsteuerung &steuerung)
 {
     const FeldRaster raster(steuerung.karte());
     FeldEntwurf entwurf(steuerung.karte());
-    steuerung.flaecheMalen(entwurf, RechteckZellen(raster, steuerung.rahmen()));
-    std::vector<VorschauFeld> felder;
-    for (const FeldCode &feld : entwurf.aenderungen())
-        felder.push_back({raster.pixel(raster.zelle({feld.seite, feld.feld})), feld.code});
-    steuerung.vorschauSetzen(std::move(felder));
+    steuerung.maler().malen(entwurf, RechteckZellen(raster, steuerung.rahmen()), Malart::Flaeche);
+    steuerung.setVorschau(VorschauVon(entwurf, raster));
 }

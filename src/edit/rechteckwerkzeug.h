@@ -7,12 +7,15 @@
 // the outline and every field that will change show.
 class RechteckWerkzeug : public RahmenWerkzeug
 {
+    Q_OBJECT
+
 public:
-    WerkzeugInfo info() const override;
-    bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) const override;
-    void ziehen(Werkzeugsteuerung &steuerung, QPoint von, QPoint zu) const override;
-    void loslassen(Werkzeugsteuerung &steuerung) const override;
-    std::vector<VorschauFeld> vorschau(Werkzeugsteuerung &steuerung, QPoint zelle) const override;
+    explicit RechteckWerkzeug(QObject *parent);
+
+    bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) override;
+    void ziehen(Werkzeugsteuerung &steuerung, QPoint zelle) override;
+    void loslassen(Werkzeugsteuerung &steuerung) override;
+    std::vector<VorschauFeld> vorschau(Werkzeugsteuerung &steuerung, QPoint zelle) override;
 
 private:
     static void flaecheZeigen(Werkzeugsteuerung &steuerung);

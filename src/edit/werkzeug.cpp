@@ -1,13 +1,39 @@
 #include "werkzeug.h"
 
+#include "feldentwurf.h"
+#include "helpcontexts.h"
+
+#include <QAction>
+#include <QIcon>
+
+std::vector<VorschauFeld> VorschauVon(const FeldEntwurf &entwurf, const FeldRaster &raster)
+{
+    std::vector<VorschauFeld> felder;
+    for (const FeldCode &feld : entwurf.aenderungen())
+        felder.push_back({raster.pixel(raster.zelle({feld.seite, feld.feld})), feld.code});
+    return felder;
+}
+
+Werkzeug::Werkzeug(const WerkzeugInfo &info, QObject *parent)
+    : QObject(parent), m_info(info), m_aktion(new QAction(info.menueText, this))
+{
+    setObjectName(info.id);
+    m_aktion->setObjectName(info.id);
+    m_aktion->setIcon(QIcon(QStringLiteral(":/toolbar/%1").arg(info.bild)));
+    m_aktion->setShortcut(info.taste);
+    m_aktion->setToolTip(QStringLiteral("%1 (%2)").arg(info.name, info.taste.toString(QKeySequence::NativeText)));
+    m_aktion->setProperty(HilfeKontextEigenschaft, info.hilfe);
+    m_aktion->setCheckable(true);
+}
+
 // Tools that finish on the press need nothing more.
-void Werkzeug::ziehen(Werkzeugsteuerung &, QPoint, QPoint) const {}
+void Werkzeug::ziehen(Werkzeugsteuerung &, QPoint) {}
 
-void Werkzeug::loslassen(Werkzeugsteuerung &) const {}
+void Werkzeug::loslassen(Werkzeugsteuerung &) {}
 
-void Werkzeug::abbrechen(Werkzeugsteuerung &) const {}
+void Werkzeug::abbrechen(Werkzeugsteuerung &) {}
 
-std::vector<VorschauFeld> Werkzeug::vorschau(Werkzeugsteuerung &, QPoint) const
+std::vector<VorschauFeld> Werkzeug::vorschau(Werkzeugsteuerung &, QPoint)
 {
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -8,6 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+class FeldEntwurf;
+class FeldRaster;
+class QAction;
 class Werkzeugsteuerung;
 
 // A tile drawn over the map as a preview, in map pixels.
@@ -17,9 +21,14 @@ struct VorschauFeld
     std::uint8_t code;
 };
 
+// Every field a draft changes, as a preview.
+std::vector<VorschauFeld> VorschauVon(const FeldEntwurf &entwurf, const FeldRaster &raster);
+
 // What the menu item, the tool button and the status bar show of a tool.
 struct WerkzeugInfo
 {
+    // Names the tool for the program: the object name of its action.
+    QString id;
     // "Pinsel": the status bar and the button's tooltip.
     QString name;
     // "&Pinsel": the item under "&Karte", with its access letter.
@@ -31,36 +40,49 @@ struct WerkzeugInfo
     quint32 hilfe = 0;
 };
 
-// One painting tool. The controller (Werkzeugsteuerung) hands it the pointer
-// as cells of the whole map (FeldRaster) and offers what tools share: the
-// document, the current tile and the edge switch, painting as one undo step,
-// the outline of a rectangle of cells, the picked tile. A tool keeps no state
-// of its own (its functions are const): the controller owns the press, the
-// outline and the preview.
+// One painting tool. It is chosen through its action, which the menu and the
+// tool bar show; it owns what it needs during a press and its options. The
+// tool manager (Werkzeugsteuerung) hands it the pointer as cells of the whole
+// map (FeldRaster) and offers what tools share: the document, the editing
+// state, the painter, the outline and the preview.
 //
 // A new tool is a class like the ones in werkzeugliste.cpp plus one line in
 // WerkzeugeAnlegen(); the menu, the tool bar and the status bar follow.
-class Werkzeug
+class Werkzeug : public QObject
 {
-public:
-    virtual ~Werkzeug() = default;
+    Q_OBJECT
 
-    virtual WerkzeugInfo info() const = 0;
+public:
+    Werkzeug(const WerkzeugInfo &info, QObject *parent);
+
+    const WerkzeugInfo &info() const { return m_info; }
+    // Checkable; triggering it chooses the tool.
+    QAction *aktion() const { return m_aktion; }
+    // What the status bar says while the tool is chosen.
+    virtual QString statusText() const { return m_info.name; }
 
     // The painting button went down on `zelle`. True when a drag follows
     // (ziehen, then loslassen or abbrechen); false when the press did all.
-    virtual bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) const = 0;
-    // With the button held the pointer moved from cell `von` to `zu`.
-    virtual void ziehen(Werkzeugsteuerung &steuerung, QPoint von, QPoint zu) const;
+    virtual bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) = 0;
+    // With the button held the pointer moved to another cell.
+    virtual void ziehen(Werkzeugsteuerung &steuerung, QPoint zelle);
     // The button came up; the last move has been handed in.
-    virtual void loslassen(Werkzeugsteuerung &steuerung) const;
+    virtual void loslassen(Werkzeugsteuerung &steuerung);
     // The press ends without finishing the tool (undo during a drag, another
     // tool, another map, Esc).
-    virtual void abbrechen(Werkzeugsteuerung &steuerung) const;
+    virtual void abbrechen(Werkzeugsteuerung &steuerung);
     // The tiles a press on `zelle` (a field of the map) would lay, shown
     // under the resting pointer. None by default.
-    virtual std::vector<VorschauFeld> vorschau(Werkzeugsteuerung &steuerung, QPoint zelle) const;
+    virtual std::vector<VorschauFeld> vorschau(Werkzeugsteuerung &steuerung, QPoint zelle);
     // The outline the tool draws marks a selection (dashed), not an area
     // about to be painted.
     virtual bool markiertAuswahl() const { return false; }
+
+signals:
+    // An option changed what statusText() says.
+    void statusGeaendert();
+
+private:
+    WerkzeugInfo m_info;
+    QAction *m_aktion;
 };

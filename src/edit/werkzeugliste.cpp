@@ -9,20 +9,18 @@
 namespace {
 
 template<class... Werkzeuge>
-std::vector<std::unique_ptr<Werkzeug>> liste()
+std::vector<Werkzeug *> liste(QObject *eltern)
 {
-    std::vector<std::unique_ptr<Werkzeug>> werkzeuge;
-    (werkzeuge.push_back(std::make_unique<Werkzeuge>()), ...);
-    return werkzeuge;
+    return {new Werkzeuge(eltern)...};
 }
 
 } // namespace
 
-std::vector<std::unique_ptr<Werkzeug>> WerkzeugeAnlegen()
+std::vector<Werkzeug *> WerkzeugeAnlegen(QObject *eltern)
 {
     return liste<PinselWerkzeug,
                  FuellWerkzeug,
                  RechteckWerkzeug,
                  AuswahlWerkzeug,
-                 PipettenWerkzeug>();
+                 PipettenWerkzeug>(eltern);
 }

@@ -1,13 +1,12 @@
 #include "werkzeugsteuerung.h"
 
-#include "feldformen.h"
-#include "feldvarianten.h"
-#include "kantenpinsel.h"
+#include "editierstand.h"
 #include "kartendokument.h"
+#include "pipettenwerkzeug.h"
 #include "werkzeugliste.h"
-#include "zwischenablage.h"
 
-#include <QRandomGenerator>
+#include <QAction>
+#include <QActionGroup>
 
 namespace {
 
@@ -21,184 +20,162 @@ QRect umfang(const std::vector<VorschauFeld> &felder)
 
 } // namespace
 
-Werkzeugsteuerung::Werkzeugsteuerung(KartenDokument &dokument, QObject *parent)
-    : QObject(parent), m_dokument(dokument), m_werkzeuge(WerkzeugeAnlegen()), m_werkzeug(m_werkzeuge.front().get()),
-      m_saat(QRandomGenerator::global()->generate64())
+Werkzeugsteuerung::Werkzeugsteuerung(KartenDokument &dokument, EditierStand &stand, QObject *parent)
+    : QObject(parent), m_dokument(dokument), m_stand(stand), m_maler(dokument, stand), m_ablage(m_maler),
+      m_werkzeuge(WerkzeugeAnlegen(this)), m_gruppe(new QActionGroup(this)), m_werkzeug(m_werkzeuge.front())
 {
+    for (Werkzeug *werkzeug : m_werkzeuge) {
+        m_gruppe->addAction(werkzeug->aktion());
+        connect(werkzeug->aktion(), &QAction::triggered, this, [this, werkzeug] { waehlen(werkzeug); });
+    }
+    m_werkzeug->aktion()->setChecked(true);
 }
 
 Werkzeugsteuerung::~Werkzeugsteuerung() = default;
+
+QList<QAction *> Werkzeugsteuerung::aktionen() const
+{
+    return m_gruppe->actions();
+}
+
+QAction *Werkzeugsteuerung::aktion(QStringView id) const
+{
+    for (Werkzeug *werkzeug : m_werkzeuge)
+        if (werkzeug->info().id == id)
+            return werkzeug->aktion();
+    return nullptr;
+}
 
 const TKarte &Werkzeugsteuerung::karte() const
 {
     return m_dokument.karte();
 }
 
-void Werkzeugsteuerung::setWerkzeug(std::size_t index)
+void Werkzeugsteuerung::waehlen(Werkzeug *werkzeug)
 {
-    if (index >= m_werkzeuge.size() || m_werkzeuge[index].get() == m_werkzeug)
+    werkzeug->aktion()->setChecked(true);
+    if (werkzeug == m_werkzeug)
         return;
-    druckBeenden();
-    rahmenSetzen({}, false);
-    m_werkzeug = m_werkzeuge[index].get();
-    emit werkzeugGewechselt(index);
+    druckAbbrechen();
+    setRahmen({}, false);
+    m_werkzeug = werkzeug;
+    emit werkzeugGewechselt(werkzeug);
 }
 
-void Werkzeugsteuerung::setKantenAutomatisch(bool an)
+void Werkzeugsteuerung::druecken(QPoint kartenPixel)
 {
-    m_kanten = an;
-}
-
-void Werkzeugsteuerung::setZufall(bool an)
-{
-    m_zufall = an;
-}
-
-void Werkzeugsteuerung::druecken(QPoint kartenPixel, std::uint8_t code)
-{
-    const FeldRaster raster(karte());
-    const QPoint zelle = raster.zelleBei(kartenPixel);
-    m_feldtyp = code;
+    const QPoint zelle = FeldRaster(karte()).zelleBei(kartenPixel);
     m_zeiger = kartenPixel;
-    vorschauSetzen({});
-    if (m_stueck) {
-        FeldEntwurf entwurf(karte());
-        StueckEinfuegen(entwurf, raster, *m_stueck, zelle);
-        m_stueck.reset();
-        schrittMelden(entwurf, QStringLiteral("Einfügen"));
+    setVorschau({});
+    if (m_ablage.fuegtEin()) {
+        m_ablage.ablegen(karte(), zelle);
         return;
     }
-    m_anfang = m_letzte = zelle;
-    m_gedrueckt = m_werkzeug->druecken(*this, zelle);
-    if (!m_gedrueckt)
-        druckZuEnde();
+    m_zelle = zelle;
+    m_stand.druckBeginnen();
+    if (!m_werkzeug->druecken(*this, zelle))
+        druckEnde();
 }
 
-// The next press draws other variants.
-void Werkzeugsteuerung::druckZuEnde()
+// The next press is a step of its own and draws other variants.
+void Werkzeugsteuerung::druckEnde()
 {
-    m_saat = Zufallsquelle(m_saat).naechste();
+    m_stand.druckBeenden();
+    m_maler.neueVarianten();
 }
 
-void Werkzeugsteuerung::bewegen(QPoint kartenPixel, std::uint8_t code)
+void Werkzeugsteuerung::bewegen(QPoint kartenPixel)
 {
     const FeldRaster raster(karte());
     const QPoint zelle = raster.zelleBei(kartenPixel);
     m_zeiger = kartenPixel;
-    if (!m_gedrueckt) {
-        m_feldtyp = code;
+    if (!m_stand.gedrueckt()) {
         if (raster.amSeitenrand(kartenPixel))
-            vorschauSetzen({});
+            setVorschau({});
         else
             hoverZeigen(zelle);
         return;
     }
-    if (raster.amSeitenrand(kartenPixel))
+    if (raster.amSeitenrand(kartenPixel) || zelle == m_zelle)
         return;
-    if (zelle == m_letzte)
-        return;
-    m_werkzeug->ziehen(*this, m_letzte, zelle);
-    m_letzte = zelle;
+    m_werkzeug->ziehen(*this, zelle);
+    m_zelle = zelle;
 }
 
 void Werkzeugsteuerung::loslassen(QPoint kartenPixel)
 {
-    if (!m_gedrueckt)
+    if (!m_stand.gedrueckt())
         return;
-    bewegen(kartenPixel, m_feldtyp);
-    m_gedrueckt = false;
+    bewegen(kartenPixel);
     m_werkzeug->loslassen(*this);
-    druckZuEnde();
+    druckEnde();
 }
 
 void Werkzeugsteuerung::verlassen()
 {
     m_zeiger.reset();
-    if (!m_gedrueckt)
-        vorschauSetzen({});
+    if (!m_stand.gedrueckt())
+        setVorschau({});
 }
 
 void Werkzeugsteuerung::pipette(QPoint kartenPixel)
 {
-    feldAufnehmen(FeldRaster(karte()).zelleBei(kartenPixel));
-}
-
-void Werkzeugsteuerung::feldAufnehmen(QPoint zelle)
-{
-    if (const auto ort = FeldRaster(karte()).ort(zelle))
-        emit feldtypGewaehlt(karte().Felder[ort->seite][ort->feld]);
-}
-
-void Werkzeugsteuerung::kopieren()
-{
-    if (hatAuswahl())
-        Zwischenablage::ablegen(StueckKopieren(FeldEntwurf(karte()), FeldRaster(karte()), auswahl()));
-}
-
-void Werkzeugsteuerung::ausschneiden()
-{
-    if (!hatAuswahl())
-        return;
-    kopieren();
-    const FeldRaster raster(karte());
-    FeldEntwurf entwurf(karte());
-    FelderMalen(entwurf, raster, RechteckZellen(raster, auswahl()), 1, false);
-    schrittMelden(entwurf, QStringLiteral("Ausschneiden"));
-}
-
-void Werkzeugsteuerung::loeschen()
-{
-    if (!hatAuswahl())
-        return;
-    const FeldRaster raster(karte());
-    FeldEntwurf entwurf(karte());
-    FelderMalen(entwurf, raster, RechteckZellen(raster, auswahl()), 1, false);
-    schrittMelden(entwurf, QStringLiteral("Löschen"));
+    PipettenWerkzeug::aufnehmen(m_stand, karte(), FeldRaster(karte()).zelleBei(kartenPixel));
 }
 
 bool Werkzeugsteuerung::einfuegen()
 {
-    m_stueck = Zwischenablage::stueck();
-    if (!m_stueck)
+    if (!m_ablage.einfuegen())
         return false;
-    druckBeenden();
+    druckAbbrechen();
     if (m_zeiger)
         hoverZeigen(FeldRaster(karte()).zelleBei(*m_zeiger));
     return true;
 }
 
-bool Werkzeugsteuerung::abbrechen()
+bool Werkzeugsteuerung::verwerfen()
 {
-    if (m_stueck) {
-        m_stueck.reset();
-        vorschauSetzen({});
+    if (m_ablage.fuegtEin()) {
+        m_ablage.verwerfen();
+        setVorschau({});
         return true;
     }
     if (m_rahmen.isValid()) {
-        druckBeenden();
-        rahmenSetzen({}, false);
-        vorschauSetzen({});
+        druckAbbrechen();
+        setRahmen({}, false);
+        setVorschau({});
         return true;
     }
     return false;
 }
 
-void Werkzeugsteuerung::druckBeenden()
+void Werkzeugsteuerung::rueckgaengig()
 {
-    if (!m_gedrueckt)
+    druckAbbrechen();
+    m_dokument.verlauf().undo();
+}
+
+void Werkzeugsteuerung::wiederherstellen()
+{
+    druckAbbrechen();
+    m_dokument.verlauf().redo();
+}
+
+void Werkzeugsteuerung::druckAbbrechen()
+{
+    if (!m_stand.gedrueckt())
         return;
-    m_gedrueckt = false;
     m_werkzeug->abbrechen(*this);
-    druckZuEnde();
+    druckEnde();
 }
 
 void Werkzeugsteuerung::zuruecksetzen()
 {
-    druckBeenden();
-    m_stueck.reset();
+    druckAbbrechen();
+    m_ablage.verwerfen();
     m_zeiger.reset();
-    vorschauSetzen({});
-    rahmenSetzen({}, false);
+    setVorschau({});
+    setRahmen({}, false);
 }
 
 QRect Werkzeugsteuerung::rahmenPixel() const
@@ -209,66 +186,23 @@ QRect Werkzeugsteuerung::rahmenPixel() const
     return raster.pixel(m_rahmen.topLeft()) | raster.pixel(m_rahmen.bottomRight());
 }
 
-void Werkzeugsteuerung::schrittMelden(const FeldEntwurf &entwurf, const QString &befehl)
-{
-    m_dokument.felderSetzen(befehl, entwurf.aenderungen());
-}
-
-void Werkzeugsteuerung::malen(const std::vector<QPoint> &zellen, const QString &befehl)
+void Werkzeugsteuerung::malen(std::span<const QPoint> zellen, Malart art, const QString &befehl)
 {
     FeldEntwurf entwurf(karte());
-    pinselMalen(entwurf, zellen);
-    schrittMelden(entwurf, befehl);
-}
-
-void Werkzeugsteuerung::pinselMalen(FeldEntwurf &entwurf, std::span<const QPoint> zellen) const
-{
-    FelderMalen(entwurf, FeldRaster(karte()), zellen, m_feldtyp, m_kanten);
-    variantenStreuen(entwurf, zellen);
-}
-
-void Werkzeugsteuerung::flaecheMalen(FeldEntwurf &entwurf, std::span<const QPoint> zellen) const
-{
-    FlaecheMalen(entwurf, FeldRaster(karte()), zellen, m_feldtyp, m_kanten);
-    variantenStreuen(entwurf, zellen);
-}
-
-// Only the painted fields that show the current tile: the borders the edge
-// brush lays around them keep their tiles.
-void Werkzeugsteuerung::variantenStreuen(FeldEntwurf &entwurf, std::span<const QPoint> zellen) const
-{
-    if (!m_zufall)
-        return;
-    const std::optional<FeldFamilie> familie = FamilieVon(m_feldtyp);
-    if (!familie)
-        return;
-    const FeldRaster raster(karte());
-    for (const QPoint zelle : zellen) {
-        const std::optional<FeldOrt> ort = raster.ort(zelle);
-        if (ort && entwurf.code(*ort) == m_feldtyp)
-            entwurf.setzen(*ort, VarianteFuerFeld(*familie, m_saat, ort->seite, ort->feld));
-    }
+    m_maler.malen(entwurf, zellen, art);
+    m_maler.eintragen(entwurf, befehl);
 }
 
 void Werkzeugsteuerung::hoverZeigen(QPoint zelle)
 {
     const FeldRaster raster(karte());
-    std::vector<VorschauFeld> vorschau;
-    if (m_stueck) {
-        for (int y = 0; y < m_stueck->groesse.height(); ++y)
-            for (int x = 0; x < m_stueck->groesse.width(); ++x) {
-                const QPoint ziel = zelle + QPoint(x, y);
-                const std::int16_t code = m_stueck->code({x, y});
-                if (code >= 0 && raster.ort(ziel))
-                    vorschau.push_back({raster.pixel(ziel), std::uint8_t(code)});
-            }
-    } else if (raster.ort(zelle)) {
-        vorschau = m_werkzeug->vorschau(*this, zelle);
-    }
-    vorschauSetzen(std::move(vorschau));
+    if (m_ablage.fuegtEin())
+        setVorschau(m_ablage.vorschau(raster, zelle));
+    else
+        setVorschau(raster.ort(zelle) ? m_werkzeug->vorschau(*this, zelle) : std::vector<VorschauFeld>());
 }
 
-void Werkzeugsteuerung::vorschauSetzen(std::vector<VorschauFeld> vorschau)
+void Werkzeugsteuerung::setVorschau(std::vector<VorschauFeld> vorschau)
 {
     const QRect bereich = umfang(m_vorschau) | umfang(vorschau);
     m_vorschau = std::move(vorschau);
@@ -283,7 +217,7 @@ QRect Werkzeugsteuerung::rahmenBereich() const
     return pixel.isValid() ? pixel.adjusted(-2, -2, 2, 2) : QRect();
 }
 
-void Werkzeugsteuerung::rahmenSetzen(QRect zellen, bool fertig)
+void Werkzeugsteuerung::setRahmen(QRect zellen, bool fertig)
 {
     const QRect vorher = rahmenBereich();
     const bool warDa = m_rahmen.isValid();

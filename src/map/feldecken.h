@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -9,6 +11,12 @@
 enum class Gelaende : std::uint8_t { Gras, Wasser, Sand };
 
 // The corners of a field: links oben, rechts oben, links unten, rechts unten.
+// Corner `ecke` of the field in cell c is the grid point c + EckVersatz(ecke).
+constexpr QPoint EckVersatz(int ecke)
+{
+    return {ecke % 2, ecke / 2};
+}
+
 struct Ecken
 {
     std::array<Gelaende, 4> ecke;

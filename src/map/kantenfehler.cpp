@@ -12,14 +12,14 @@ std::vector<FeldOrt> KantenFehler(const TKarte &karte)
     const QSize groesse = raster.groesse();
     std::vector<bool> fehlerhaft(static_cast<std::size_t>(groesse.width()) * groesse.height());
     // Each lattice point is looked at once, with the up to four fields around
-    // it; corner i of a field lies at its cell + (i % 2, i / 2).
+    // it; corner i of a field lies at its cell + EckVersatz(i).
     for (int y = 0; y <= groesse.height(); ++y)
         for (int x = 0; x <= groesse.width(); ++x) {
             QPoint zellen[4];
             Gelaende gelaende[4];
             int anzahl = 0;
             for (int ecke = 0; ecke < 4; ++ecke) {
-                const QPoint zelle(x - ecke % 2, y - ecke / 2);
+                const QPoint zelle = QPoint(x, y) - EckVersatz(ecke);
                 const auto ort = raster.ort(zelle);
                 if (!ort)
                     continue;

@@ -52,7 +52,8 @@ QImage KartenBild32(const TKarte &karte);
 QImage KartenBildIndiziert(const TKarte &karte);
 
 // Builds the picture of one page: white, with fields 1..AnzahlFelder drawn row
-// by row. Shared by the page view and the renderer.
+// by row: the whole page, for the picture export. The page view draws only
+// the part it shows.
 QImage SeitenBild(const TKarte &karte, int seite);
 
 // One page at the given scale, scaled as KartenBild scales. Throws BildZuGross

@@ -7,6 +7,10 @@
 // The help context numbers the menus carry. Each one names a page of the help
 // collection (its identifier there is the number as text); the help test holds
 // the collection to this list.
+// Menu items carry the numeric help context that F1 opens while the item is
+// highlighted; it is kept as a property of the item's QAction.
+inline constexpr char HilfeKontextEigenschaft[] = "hilfeKontext";
+
 namespace HilfeKontext {
 
 inline constexpr quint32 Keiner = 0;

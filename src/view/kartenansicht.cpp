@@ -12,9 +12,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-KartenAnsicht::KartenAnsicht(KartenDokument &dokument, Werkzeugsteuerung &werkzeuge, const std::uint8_t &feldtyp,
-                             QWidget *parent)
-    : QScrollArea(parent), m_dokument(dokument), m_werkzeuge(werkzeuge), m_feldtyp(feldtyp)
+KartenAnsicht::KartenAnsicht(KartenDokument &dokument, Werkzeugsteuerung &werkzeuge, QWidget *parent)
+    : QScrollArea(parent), m_dokument(dokument), m_werkzeuge(werkzeuge)
 {
     setObjectName(QStringLiteral("ScrollBox1"));
     setFrameShape(QFrame::NoFrame);
@@ -72,7 +71,7 @@ void KartenAnsicht::setKantenFehler(std::vector<FeldOrt> fehler)
     neuZeichnen();
 }
 
-void KartenAnsicht::zoomSetzen(int prozent, QPoint anker)
+void KartenAnsicht::setZoom(int prozent, QPoint anker)
 {
     prozent = std::clamp(prozent, ZoomStufen.front(), ZoomStufen.back());
     if (prozent == m_zoom.prozent)
@@ -88,23 +87,23 @@ void KartenAnsicht::zoomSetzen(int prozent, QPoint anker)
 
 void KartenAnsicht::vergroessern()
 {
-    zoomSetzen(NaechsteZoomStufe(m_zoom.prozent, true), viewport()->rect().center());
+    setZoom(NaechsteZoomStufe(m_zoom.prozent, true), viewport()->rect().center());
 }
 
 void KartenAnsicht::verkleinern()
 {
-    zoomSetzen(NaechsteZoomStufe(m_zoom.prozent, false), viewport()->rect().center());
+    setZoom(NaechsteZoomStufe(m_zoom.prozent, false), viewport()->rect().center());
 }
 
 void KartenAnsicht::originalgroesse()
 {
-    zoomSetzen(100, viewport()->rect().center());
+    setZoom(100, viewport()->rect().center());
 }
 
 // Measured without scroll bars: a map that fits needs none.
 void KartenAnsicht::ganzeKarte()
 {
-    zoomSetzen(PassenderZoom(KartenUmfang(m_dokument.karte()), maximumViewportSize()), {});
+    setZoom(PassenderZoom(KartenUmfang(m_dokument.karte()), maximumViewportSize()), {});
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
 }
@@ -156,7 +155,7 @@ void KartenAnsicht::wheelEvent(QWheelEvent *event)
     while (std::abs(m_zoomRad) >= QWheelEvent::DefaultDeltasPerStep) {
         const bool groesser = m_zoomRad > 0;
         m_zoomRad += groesser ? -QWheelEvent::DefaultDeltasPerStep : QWheelEvent::DefaultDeltasPerStep;
-        zoomSetzen(NaechsteZoomStufe(m_zoom.prozent, groesser), event->position().toPoint());
+        setZoom(NaechsteZoomStufe(m_zoom.prozent, groesser), event->position().toPoint());
     }
     event->accept();
 }
@@ -205,8 +204,7 @@ void KartenAnsicht::PaintBox1MouseDown(TSeitenFlaeche &sender, Qt::MouseButton b
     }
     if (button != Qt::LeftButton)
         return;
-    MalenAktiv = true;
-    m_werkzeuge.druecken(sender.kartenPunkt(pos), m_feldtyp);
+    m_werkzeuge.druecken(sender.kartenPunkt(pos));
     zeigerZeigen(sender, pos);
 }
 
@@ -215,15 +213,13 @@ void KartenAnsicht::PaintBox1MouseDown(TSeitenFlaeche &sender, Qt::MouseButton b
 void KartenAnsicht::PaintBox1MouseMove(TSeitenFlaeche &sender, QPoint pos)
 {
     AktuelleSeite = sender.seite();
-    m_werkzeuge.bewegen(sender.kartenPunkt(pos), m_feldtyp);
+    m_werkzeuge.bewegen(sender.kartenPunkt(pos));
     zeigerZeigen(sender, pos);
 }
 
 void KartenAnsicht::PaintBox1MouseUp(TSeitenFlaeche &sender, Qt::MouseButton, QPoint pos)
 {
-    if (MalenAktiv)
-        m_werkzeuge.loslassen(sender.kartenPunkt(pos));
-    MalenAktiv = false;
+    m_werkzeuge.loslassen(sender.kartenPunkt(pos));
 }
 
 void KartenAnsicht::PaintBox1MouseLeave(TSeitenFlaeche &)

@@ -26,22 +26,18 @@ class KartenAnsicht : public QScrollArea, private SeitenEreignisse
     Q_OBJECT
 
 public:
-    // The document and the tools must outlive the view. `feldtyp` is the
-    // current tile, read at every press and move.
-    KartenAnsicht(KartenDokument &dokument, Werkzeugsteuerung &werkzeuge, const std::uint8_t &feldtyp,
-                  QWidget *parent = nullptr);
+    // The document and the tools must outlive the view.
+    KartenAnsicht(KartenDokument &dokument, Werkzeugsteuerung &werkzeuge, QWidget *parent = nullptr);
 
     // The page surfaces; PaintBoxen[k - 1] shows page k.
     std::array<TSeitenFlaeche *, 16> PaintBoxen{};
     // The page of the surface last painted, pressed or moved over.
     std::int32_t AktuelleSeite = 0;
-    // From a painting press until the next release on a page.
-    bool MalenAktiv = false;
 
     const Massstab &zoom() const { return m_zoom; }
     // Sets the zoom; the map pixel under `anker` (a position in the visible
     // part) stays under it where the scroll range allows.
-    void zoomSetzen(int prozent, QPoint anker);
+    void setZoom(int prozent, QPoint anker);
     // The steps of the menu and the keys, about the middle of the visible part.
     void vergroessern();
     void verkleinern();
@@ -101,7 +97,6 @@ private:
 
     KartenDokument &m_dokument;
     Werkzeugsteuerung &m_werkzeuge;
-    const std::uint8_t &m_feldtyp;
     Massstab m_zoom;
     SkalierteFeldBilder m_feldBilder;
     bool m_raster = false;

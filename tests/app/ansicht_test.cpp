@@ -1,4 +1,5 @@
 // The view commands reach the map view, and the overview follows it.
+#include "editierstand.h"
 #include "kartenbild.h"
 #include "statusleiste.h"
 #include "kartendokument.h"
@@ -128,7 +129,7 @@ private slots:
         QCOMPARE(feldAn(sicht->mapToGlobal(sicht->rect().center())), std::make_pair(8, 89));
 
         const QImage vorher = w->Uebersicht->bild();
-        w->AktuellerFeldtyp = 22;
+        w->editierStand().setFeldtyp(22);
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseMove(seite(1), QPoint(300, 5));
         QTest::mouseRelease(seite(1), Qt::LeftButton, {}, QPoint(300, 5));

@@ -1,3 +1,4 @@
+#include "editierstand.h"
 #include "aufnahmehilfe.h"
 #include "dateiname.h"
 #include "kartenbild.h"
@@ -58,7 +59,7 @@ class DateibefehleTest : public QObject
 
     void malen(int feld = 2)
     {
-        w->AktuellerFeldtyp = 51;
+        w->editierStand().setFeldtyp(51);
         const QPoint p = FeldRechteck(w->Dokument->karte(), feld).center();
         QTest::mousePress(w->PaintBoxen[0], Qt::LeftButton, {}, p);
         QTest::mouseRelease(w->PaintBoxen[0], Qt::LeftButton, {}, p);

@@ -1,3 +1,4 @@
+#include "editierstand.h"
 #include "aufnahmehilfe.h"
 #include "einstellungen.h"
 #include "kartendokument.h"
@@ -209,7 +210,7 @@ private slots:
             QVERIFY(!w.Menue.Statusleiste1->isChecked());
             QVERIFY(w.StatusBar1->isHidden());
             QCOMPARE(w.HolderPanel->gezeigtePalette(), Palette::Wueste);
-            QCOMPARE(w.AktuellerFeldtyp, std::uint8_t(58));
+            QCOMPARE(w.editierStand().feldtyp(), std::uint8_t(58));
             QVERIFY(!w.OptionenDlg->CheckBox1->isChecked());
             QCOMPARE(w.SaveDialog1->directory().absolutePath(), QDir(ordner->path()).absolutePath());
             QCOMPARE(w.Zoom.prozent, 200);

@@ -1,3 +1,4 @@
+#include "editierstand.h"
 #include "aufnahmehilfe.h"
 #include "kartendatei.h"
 #include "kartendokument.h"
@@ -47,7 +48,7 @@ class RettungsdienstTest : public QObject
 
     void malen(int feld)
     {
-        w->AktuellerFeldtyp = 51;
+        w->editierStand().setFeldtyp(51);
         const QPoint p = FeldRechteck(w->Dokument->karte(), feld).center();
         QTest::mousePress(w->PaintBoxen[0], Qt::LeftButton, {}, p);
         QTest::mouseRelease(w->PaintBoxen[0], Qt::LeftButton, {}, p);
@@ -112,13 +113,12 @@ private slots:
         dok.startKarteAnlegen();
         dok.neu({QStringLiteral("Lang"), 0, 1});
         Rettungsdienst dienst(dok, kopien(), nullptr, 300);
-        dok.strichBeginnen();
         int feld = 1;
         for (; feld <= 30 && kopieText().count("\r\n51\r\n") < 5; ++feld) {
-            dok.feldMalen({1, feld}, 51);
+            const FeldCode gemalt{1, feld, 51};
+            dok.felderSetzen(KartenDokument::malenText(), {&gemalt, 1}, 1);
             QTest::qWait(50);
         }
-        dok.strichBeenden();
         QVERIFY2(feld < 20, qPrintable(QString::number(feld)));
     }
 

@@ -1,3 +1,4 @@
+#include "editierstand.h"
 #include "aufnahmehilfe.h"
 #include "feldbilder.h"
 #include "kartendatei.h"
@@ -58,7 +59,7 @@ class VerlaufbefehleTest : public QObject
     // A press on field 1 of page 1, a drag to field 3, the release.
     void strich(std::uint8_t code)
     {
-        w->AktuellerFeldtyp = code;
+        w->editierStand().setFeldtyp(code);
         QTest::mousePress(w->PaintBoxen[0], Qt::LeftButton, {}, QPoint(20, 20));
         for (int x = 30; x <= 100; x += 10)
             QTest::mouseMove(w->PaintBoxen[0], QPoint(x, 20));

@@ -1,3 +1,4 @@
+#include "editierstand.h"
 #include "aufnahmehilfe.h"
 #include "feldbilder.h"
 #include "hilfekontext.h"
@@ -9,7 +10,6 @@
 #include "statusleiste.h"
 #include "toptionendlg.h"
 #include "tzendaromain.h"
-#include "auswahlwerkzeug.h"
 #include "werkzeugsteuerung.h"
 
 #include <QAction>
@@ -69,6 +69,14 @@ class ZendaroMainTest : public QObject
 
     TSeitenFlaeche *seite(int n) { return w->PaintBoxen[n - 1]; }
     QToolButton *knopf(const char *name) { return w->findChild<QToolButton *>(name); }
+    // The tool bar button that shows `aktion`.
+    QToolButton *werkzeugKnopf(QAction *aktion)
+    {
+        for (QToolButton *knopf : w->Panel1->findChildren<QToolButton *>())
+            if (knopf->defaultAction() == aktion)
+                return knopf;
+        return nullptr;
+    }
 
 private slots:
     void init()
@@ -86,9 +94,9 @@ private slots:
     {
         QCOMPARE(w->windowTitle(), QStringLiteral("Unbenannt[*] – Lumerant! Zendaro"));
         QVERIFY(!w->isWindowModified());
-        QCOMPARE(w->AktuellerFeldtyp, std::uint8_t(1));
+        QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(1));
         QCOMPARE(w->SymbolPhase, std::uint8_t(1));
-        QVERIFY(!w->MalenAktiv);
+        QVERIFY(!w->editierStand().gedrueckt());
         QVERIFY(!w->KarteGeaendert());
         QVERIFY(w->Dokument->dateiname().isEmpty());
         QVERIFY(w->AktuelleSeite >= 1 && w->AktuelleSeite <= 4);
@@ -148,15 +156,15 @@ private slots:
         QFETCH(int, feld);
         // The plain brush: the edge brush would draw borders round the field.
         w->Menue.KantenAutomatisch1->trigger();
-        w->AktuellerFeldtyp = 51;
+        w->editierStand().setFeldtyp(51);
         auto erwartet = w->Dokument->karte().Felder;
         erwartet[page][feld] = 51;
         QTest::mousePress(seite(page), Qt::LeftButton, {}, pos);
         QCOMPARE(w->AktuelleSeite, page);
-        QVERIFY(w->MalenAktiv);
+        QVERIFY(w->editierStand().gedrueckt());
         QVERIFY(w->KarteGeaendert());
         QTest::mouseRelease(seite(page), Qt::LeftButton, {}, pos);
-        QVERIFY(!w->MalenAktiv);
+        QVERIFY(!w->editierStand().gedrueckt());
         QVERIFY(w->Dokument->karte().Felder == erwartet);
         // The field shows the new tile at once (inside the page border line).
         const QImage bild = seite(page)->grab().toImage();
@@ -173,13 +181,13 @@ private slots:
         w->Dokument->karteFuerBefehle().Felder[1][1] = 61;
         const TKarte vorher = w->Dokument->karte();
         QTest::mousePress(seite(2), Qt::MiddleButton, {}, QPoint(85, 85));
-        QCOMPARE(w->AktuellerFeldtyp, std::uint8_t(45));
+        QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(45));
         QCOMPARE(w->HolderPanel->gezeigtePalette(), Palette::KuesteMeer);
         QVERIFY(knopf("MeerObenRechtsButton")->isChecked());
         QVERIFY(w->Panel1->ToolButton14->isChecked() && !w->Panel1->ToolButton12->isChecked());
         QTest::mouseRelease(seite(2), Qt::MiddleButton, {}, QPoint(85, 85));
         QTest::mouseClick(seite(1), Qt::LeftButton, Qt::AltModifier, QPoint(5, 5));
-        QCOMPARE(w->AktuellerFeldtyp, std::uint8_t(61));
+        QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(61));
         QVERIFY(knopf("SandFelsenButton")->isChecked());
         QVERIFY(w->Dokument->karte().Felder == vorher.Felder);
         QVERIFY(!w->KarteGeaendert());
@@ -191,7 +199,7 @@ private slots:
     void dragRunsOnIntoTheNextPage()
     {
         w->Menue.KantenAutomatisch1->trigger();
-        w->AktuellerFeldtyp = 22;
+        w->editierStand().setFeldtyp(22);
         const std::uint8_t dahinter = w->Dokument->karte().Felder[2][37];
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(565, 100));
         QTest::mouseMove(seite(1), QPoint(760, 100));
@@ -213,16 +221,20 @@ private slots:
             {Qt::Key_F, 1, "Füllen"}, {Qt::Key_R, 2, "Rechteck"}, {Qt::Key_S, 3, "Auswahl"},
             {Qt::Key_I, 4, "Pipette"}, {Qt::Key_B, 0, "Pinsel"},
         };
-        QCOMPARE(w->Panel1->werkzeugKnoepfe.size(), std::size(werkzeuge));
-        QVERIFY(w->Panel1->werkzeugKnoepfe[0]->isChecked() && w->Panel1->KantenButton->isChecked());
+        const QList<QAction *> aktionen = w->Werkzeuge->aktionen();
+        QCOMPARE(aktionen.size(), qsizetype(std::size(werkzeuge)));
+        const QList<QAction *> karte = w->menuBar()->findChild<QMenu *>(QStringLiteral("Karte2"))->actions();
+        for (QAction *aktion : aktionen)
+            QVERIFY(karte.contains(aktion) && werkzeugKnopf(aktion));
+        QVERIFY(werkzeugKnopf(aktionen[0])->isChecked() && w->Panel1->KantenButton->isChecked());
         for (const auto &[taste, platz, name] : werkzeuge) {
             QTest::keyClick(w.get(), taste);
             QCOMPARE(w->Werkzeuge->werkzeug().info().name, name);
-            QVERIFY(w->Menue.werkzeugPunkte[platz]->isChecked() && w->Panel1->werkzeugKnoepfe[platz]->isChecked());
+            QVERIFY(aktionen[qsizetype(platz)]->isChecked() && werkzeugKnopf(aktionen[qsizetype(platz)])->isChecked());
             QVERIFY(w->StatusBar1->aktuellText().contains(name));
         }
-        QTest::mouseClick(w->Panel1->werkzeugKnoepfe[3], Qt::LeftButton);
-        QVERIFY(w->Werkzeuge->ist<AuswahlWerkzeug>());
+        QTest::mouseClick(werkzeugKnopf(aktionen[3]), Qt::LeftButton);
+        QCOMPARE(w->Werkzeuge->werkzeug().info().id, QStringLiteral("Auswahl"));
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(45, 45));
         QTest::mouseMove(seite(1), QPoint(125, 85));
         QTest::mouseRelease(seite(1), Qt::LeftButton, {}, QPoint(125, 85));
@@ -240,9 +252,9 @@ private slots:
     {
         w->Dokument->karteFuerBefehle().Felder[1][2] = 100;
         QTest::keyClick(w.get(), Qt::Key_I);
-        QCOMPARE(w->Panel1->werkzeugKnoepfe[4]->toolTip(), QStringLiteral("Pipette (I)"));
+        QCOMPARE(werkzeugKnopf(w->Werkzeuge->aktion(u"Pipette"))->toolTip(), QStringLiteral("Pipette (I)"));
         QTest::mouseClick(seite(1), Qt::LeftButton, {}, QPoint(45, 5));
-        QCOMPARE(int(w->AktuellerFeldtyp), 100);
+        QCOMPARE(int(w->editierStand().feldtyp()), 100);
         QTest::mousePress(seite(1), Qt::RightButton, {}, QPoint(50, 60));
         QVERIFY(w->Menue.PopupMenu1->isVisible());
         w->Menue.PopupMenu1->hide();
@@ -255,7 +267,7 @@ private slots:
     // borders the edge brush would draw; it goes when the pointer leaves.
     void hoverPreview()
     {
-        w->AktuellerFeldtyp = 22;
+        w->editierStand().setFeldtyp(22);
         const QImage vorher = seite(1)->grab().toImage();
         QTest::mouseMove(seite(1), QPoint(300, 200));
         QCOMPARE(w->Werkzeuge->vorschau().size(), std::size_t(9));
@@ -269,7 +281,7 @@ private slots:
 
     void movesAfterReleasePaintNothing()
     {
-        w->AktuellerFeldtyp = 51;
+        w->editierStand().setFeldtyp(51);
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(seite(1), Qt::LeftButton, {}, QPoint(10, 10));
         const TKarte vorher = w->Dokument->karte();
@@ -288,7 +300,7 @@ private slots:
         QTest::mouseRelease(seite(1), Qt::RightButton, {}, QPoint(50, 60));
         QVERIFY(w->Dokument->karte().Felder == vorher.Felder);
         QVERIFY(!w->KarteGeaendert());
-        QVERIFY(!w->MalenAktiv);
+        QVERIFY(!w->editierStand().gedrueckt());
         QVERIFY(m_gespielt.isEmpty());
     }
 
@@ -298,7 +310,7 @@ private slots:
     {
         w->Dokument->karteFuerBefehle().SeitenBreite = 650;
         const TKarte vorher = w->Dokument->karte();
-        w->AktuellerFeldtyp = 51;
+        w->editierStand().setFeldtyp(51);
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(645, 10));
         QTest::mouseMove(seite(1), QPoint(648, 50));
         QVERIFY(w->Dokument->karte().Felder == vorher.Felder);
@@ -329,7 +341,7 @@ private slots:
         QFETCH(QString, klang);
         QFile datei(":/wave/" + klang);
         QVERIFY(datei.open(QIODevice::ReadOnly));
-        w->AktuellerFeldtyp = std::uint8_t(code);
+        w->editierStand().setFeldtyp(std::uint8_t(code));
         // Each press of a double click paints and sounds; Qt delivers the
         // second press as a double-click event.
         QTest::mouseClick(seite(1), Qt::LeftButton, {}, QPoint(100, 100));
@@ -357,23 +369,23 @@ private slots:
     void paletteSwitchesSelectTheFirstTile()
     {
         QTest::mouseClick(knopf("GrosserBaumButton"), Qt::LeftButton);
-        QCOMPARE(w->AktuellerFeldtyp, std::uint8_t(7));
+        QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(7));
         QTest::mouseClick(w->Panel1->ToolButton14, Qt::LeftButton);
         QCOMPARE(w->HolderPanel->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Küste/Meer"));
-        QCOMPARE(w->AktuellerFeldtyp, std::uint8_t(22));
+        QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(22));
         QVERIFY(!w->Panel1->ToolButton12->isChecked());
         QTest::mouseClick(w->Panel1->ToolButton12, Qt::LeftButton);
-        QCOMPARE(w->AktuellerFeldtyp, std::uint8_t(1));
+        QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(1));
         QVERIFY(knopf("NurGrasButton")->isChecked());
         QVERIFY(!knopf("GrosserBaumButton")->isChecked());
 
         QTest::mouseClick(w->Panel1->ToolButton13, Qt::LeftButton);
         QTest::mouseClick(knopf("SandObenButton"), Qt::LeftButton);
-        QCOMPARE(w->AktuellerFeldtyp, std::uint8_t(63));
+        QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(63));
         QTest::mouseClick(w->Panel1->ToolButton12, Qt::LeftButton);
         QTest::mouseClick(w->Panel1->ToolButton13, Qt::LeftButton);
         QCOMPARE(w->HolderPanel->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Wüste"));
-        QCOMPARE(w->AktuellerFeldtyp, std::uint8_t(51));
+        QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(51));
         QVERIFY(knopf("EinfachSandButton")->isChecked());
         QVERIFY(!knopf("SandObenButton")->isChecked());
         QCOMPARE(w->HolderPanel->FeldText->text(), QStringLiteral("einfaches Sandfeld"));
@@ -392,17 +404,17 @@ private slots:
                 QToolButton *b = knopf(typ.button);
                 QVERIFY2(b, typ.button);
                 w->HolderPanel->paletteZeigen(typ.palette);
-                w->AktuellerFeldtyp = 0;
+                w->editierStand().setFeldtyp(0);
                 QTest::mouseClick(b, Qt::LeftButton);
-                QCOMPARE(w->AktuellerFeldtyp, typ.code);
+                QCOMPARE(w->editierStand().feldtyp(), typ.code);
                 erreicht.insert(typ.code);
             }
             if (typ.menue) {
                 QAction *a = feldPunkt(*w, QString::fromUtf8(typ.menue), QString::fromUtf8(typ.menuePunkt));
                 QVERIFY2(a, typ.menuePunkt);
-                w->AktuellerFeldtyp = 0;
+                w->editierStand().setFeldtyp(0);
                 a->trigger();
-                QCOMPARE(w->AktuellerFeldtyp, typ.code);
+                QCOMPARE(w->editierStand().feldtyp(), typ.code);
                 erreicht.insert(typ.code);
             }
         }
@@ -415,7 +427,7 @@ private slots:
     void menuChoicePressesItsButton()
     {
         feldPunkt(*w, "&Wasser", "&See")->trigger();
-        QCOMPARE(w->AktuellerFeldtyp, std::uint8_t(19));
+        QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(19));
         QCOMPARE(w->HolderPanel->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Küste/Meer"));
         QVERIFY(knopf("SeeButton")->isChecked());
         QVERIFY(!knopf("PuresWasserButton")->isChecked());
@@ -429,7 +441,7 @@ private slots:
             QVERIFY(w->Panel1->ToolButton13->isChecked());
         }
         feldPunkt(*w, "&Wiese", "&verschmutzt")->trigger();
-        QCOMPARE(w->AktuellerFeldtyp, std::uint8_t(104));
+        QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(104));
         QCOMPARE(w->HolderPanel->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Wüste"));
         for (QToolButton *k : w->HolderPanel->VisiblePanel->currentWidget()->findChildren<QToolButton *>())
             QVERIFY2(!k->isChecked(), qPrintable(k->objectName()));

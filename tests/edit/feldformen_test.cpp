@@ -84,13 +84,13 @@ private slots:
         auto karte = wiese(4);
         const FeldRaster raster(*karte);
         FeldEntwurf vorbereitung(*karte);
-        FelderMalen(vorbereitung, raster, RechteckZellen(raster, QRect(16, 11, 16, 11)), 22, false);
+        PinselMalen(vorbereitung, raster, RechteckZellen(raster, QRect(16, 11, 16, 11)), 22, false);
         for (const FeldCode &feld : vorbereitung.aenderungen())
             karte->Felder[feld.seite][feld.feld] = feld.code;
         FeldEntwurf entwurf(*karte);
         const std::vector<QPoint> bereich = FuellBereich(entwurf, raster, QPoint(3, 3));
         QCOMPARE(int(bereich.size()), 3 * 176);
-        FelderMalen(entwurf, raster, bereich, 51, false);
+        PinselMalen(entwurf, raster, bereich, 51, false);
         const std::vector<FeldCode> aenderungen = entwurf.aenderungen();
         QCOMPARE(int(aenderungen.size()), 3 * 176);
         for (const FeldCode &feld : aenderungen)
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(ZellRechteck({30, 20}, {28, 25}), QRect(28, 20, 3, 6));
         QCOMPARE(int(RechteckZellen(raster, QRect(-5, -5, 8, 7)).size()), 3 * 2);
         FeldEntwurf entwurf(*karte);
-        FelderMalen(entwurf, raster, RechteckZellen(raster, ZellRechteck({30, 9}, {40, 30})), 7, true);
+        PinselMalen(entwurf, raster, RechteckZellen(raster, ZellRechteck({30, 9}, {40, 30})), 7, true);
         // Page 2's corner 2 x 2 and nothing below it, where no page is.
         QCOMPARE(int(entwurf.aenderungen().size()), 4);
         const KartenStueck stueck = StueckKopieren(entwurf, raster, QRect(30, 9, 5, 5));

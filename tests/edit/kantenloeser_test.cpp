@@ -177,7 +177,7 @@ private slots:
                 gemalt.push_back(links + zelleAus(teile[i]));
             const auto painted = std::uint8_t(code);
             if (teile[0] == "P") {
-                FelderMalen(entwurf, raster, gemalt, painted, true);
+                PinselMalen(entwurf, raster, gemalt, painted, true);
             } else if (teile[0] == "R") {
                 const QStringList r = teile[1].split(',');
                 gemalt = RechteckZellen(raster, QRect(links + QPoint(r[0].toInt(), r[1].toInt()),
@@ -249,7 +249,7 @@ private slots:
             const QPoint a = zelle();
             switch (zufall() % 3) {
             case 0:
-                FelderMalen(entwurf, raster, FeldLinie(a, a + QPoint(int(zufall() % 7) - 3, int(zufall() % 7) - 3)),
+                PinselMalen(entwurf, raster, FeldLinie(a, a + QPoint(int(zufall() % 7) - 3, int(zufall() % 7) - 3)),
                             code, true);
                 break;
             case 1:

@@ -30,7 +30,7 @@ void malen(TKarte &karte, std::vector<QPoint> zellen, std::uint8_t code, bool ka
 {
     const FeldRaster raster(karte);
     FeldEntwurf entwurf(karte);
-    FelderMalen(entwurf, raster, zellen, code, kanten);
+    PinselMalen(entwurf, raster, zellen, code, kanten);
     for (const FeldCode &feld : entwurf.aenderungen())
         karte.Felder[feld.seite][feld.feld] = feld.code;
 }

@@ -31,13 +31,20 @@ class KartenDokumentTest : public QObject
         return ordner->lesen(name);
     }
 
+    // One field painted as part of press `druck`.
+    bool malen(FeldOrt ort, std::uint8_t wert, int druck)
+    {
+        const FeldCode feld{ort.seite, ort.feld, wert};
+        return dok->felderSetzen(KartenDokument::malenText(), {&feld, 1}, druck);
+    }
+
     // Press, moves over the fields, release.
     void strich(std::uint8_t wert, std::initializer_list<FeldOrt> felder)
     {
-        dok->strichBeginnen();
+        static int druck = 0;
+        ++druck;
         for (FeldOrt ort : felder)
-            dok->feldMalen(ort, wert);
-        dok->strichBeenden();
+            malen(ort, wert, druck);
     }
 
 private slots:
@@ -147,14 +154,11 @@ private slots:
     {
         const std::uint8_t a = code(A);
         const std::uint8_t b = code(B);
-        dok->strichBeginnen();
         for (int i = 0; i < 5; ++i) {
-            dok->feldMalen(A, 51);
-            dok->feldMalen(B, 51);
+            malen(A, 51, 1000);
+            malen(B, 51, 1000);
         }
-        const FeldCode anders[] = {{A.seite, A.feld, 22}};
-        QVERIFY(dok->felderSetzen(KartenDokument::malenText(), anders));
-        dok->strichBeenden();
+        QVERIFY(malen(A, 22, 1000));
         QCOMPARE(dok->verlauf().count(), 1);
         QCOMPARE(code(A), std::uint8_t(22));
 

@@ -1,11 +1,9 @@
-#include "auswahlwerkzeug.h"
-#include "fuellwerkzeug.h"
+#include "editierstand.h"
 #include "kartendatei.h"
 #include "kartendokument.h"
-#include "pinselwerkzeug.h"
-#include "pipettenwerkzeug.h"
-#include "rechteckwerkzeug.h"
 #include "werkzeugsteuerung.h"
+
+#include <QAction>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,11 +20,25 @@ namespace {
 struct Werkbank
 {
     KartenDokument dokument;
-    Werkzeugsteuerung werkzeuge{dokument};
+    EditierStand stand;
+    Werkzeugsteuerung werkzeuge{dokument, stand};
 
     explicit Werkbank(int seiten) { dokument.neu({QString(), 0, std::uint8_t(seiten)}); }
 
     TKarte &karte() { return dokument.karteFuerBefehle(); }
+
+    // The pointer with `code` as the current tile.
+    void druecken(QPoint kartenPixel, int code)
+    {
+        stand.setFeldtyp(std::uint8_t(code));
+        werkzeuge.druecken(kartenPixel);
+    }
+    void bewegen(QPoint kartenPixel, int code)
+    {
+        stand.setFeldtyp(std::uint8_t(code));
+        werkzeuge.bewegen(kartenPixel);
+    }
+    void waehlen(QStringView id) { werkzeuge.aktion(id)->trigger(); }
 
     // Centre of a field in map pixels.
     QPoint punkt(int seite, int feld) const
@@ -74,23 +86,23 @@ private slots:
     void strokesPaintTheWholeLine()
     {
         Werkbank w(4);
-        w.werkzeuge.setKantenAutomatisch(false);
-        w.werkzeuge.druecken(w.punkt(1, 20), 51);
-        w.werkzeuge.bewegen(w.punkt(1, 25), 51);
+        w.stand.setKantenAutomatisch(false);
+        w.druecken(w.punkt(1, 20), 51);
+        w.bewegen(w.punkt(1, 25), 51);
         for (int feld = 20; feld <= 25; ++feld)
             QCOMPARE(int(w.karte().Felder[1][feld]), 51);
         QCOMPARE(w.anzahl(1, 51), 6);
         // On across the seam into page 2, past its first fields.
-        w.werkzeuge.bewegen(w.punkt(2, 20), 51);
+        w.bewegen(w.punkt(2, 20), 51);
         w.werkzeuge.loslassen(w.punkt(2, 20));
         QCOMPARE(w.anzahl(1, 51), 13);
         QCOMPARE(w.anzahl(2, 51), 4);
         QCOMPARE(w.schritte(), QStringList{"Malen"});
         // Beyond every page nothing is painted, and moves after the release
         // paint nothing.
-        w.werkzeuge.druecken(QPoint(-30, -30), 51);
+        w.druecken(QPoint(-30, -30), 51);
         w.werkzeuge.loslassen(QPoint(-30, -30));
-        w.werkzeuge.bewegen(w.punkt(3, 1), 51);
+        w.bewegen(w.punkt(3, 1), 51);
         QCOMPARE(w.schritte(), QStringList{"Malen"});
     }
 
@@ -113,20 +125,20 @@ private slots:
         QFETCH(QPoint, nach);
         QFETCH(int, ungemalt);
         Werkbank w(1);
-        w.werkzeuge.setKantenAutomatisch(false);
-        w.werkzeuge.bewegen(nach, 51);
+        w.stand.setKantenAutomatisch(false);
+        w.bewegen(nach, 51);
         QVERIFY(w.werkzeuge.vorschau().empty());
-        w.werkzeuge.bewegen(von, 51);
+        w.bewegen(von, 51);
         QVERIFY(!w.werkzeuge.vorschau().empty());
-        w.werkzeuge.bewegen(nach, 51);
+        w.bewegen(nach, 51);
         QVERIFY(w.werkzeuge.vorschau().empty());
-        w.werkzeuge.druecken(von, 51);
-        w.werkzeuge.bewegen(nach, 51);
+        w.druecken(von, 51);
+        w.bewegen(nach, 51);
         w.werkzeuge.loslassen(nach);
         QCOMPARE(int(w.karte().Felder[1][ungemalt]), 1);
         QCOMPARE(w.anzahl(1, 51), 1);
         // One pixel further in, the field is painted.
-        w.werkzeuge.druecken(von, 51);
+        w.druecken(von, 51);
         w.werkzeuge.loslassen(nach + QPoint(nach.x() == 0 ? 1 : 0, nach.y() == 0 ? 1 : 0));
         QCOMPARE(int(w.karte().Felder[1][ungemalt]), 51);
     }
@@ -136,16 +148,16 @@ private slots:
     void fillAndRectangle()
     {
         Werkbank w(4);
-        w.werkzeuge.waehlen<FuellWerkzeug>();
-        w.werkzeuge.druecken(w.punkt(4, 1), 22);
+        w.waehlen(u"Fuellen");
+        w.druecken(w.punkt(4, 1), 22);
         w.werkzeuge.loslassen(w.punkt(4, 1));
         QCOMPARE(w.anzahl(1, 22) + w.anzahl(2, 22) + w.anzahl(3, 22) + w.anzahl(4, 22), 704);
         QCOMPARE(w.schritte(), QStringList{"Füllen"});
 
-        w.werkzeuge.waehlen<RechteckWerkzeug>();
+        w.waehlen(u"Rechteck");
         QSignalSpy neuZeichnen(&w.werkzeuge, &Werkzeugsteuerung::ueberlagerungGeaendert);
-        w.werkzeuge.druecken(w.punkt(4, 176) + QPoint(-80, -80), 1);
-        w.werkzeuge.bewegen(QPoint(5000, 5000), 1);
+        w.druecken(w.punkt(4, 176) + QPoint(-80, -80), 1);
+        w.bewegen(QPoint(5000, 5000), 1);
         QCOMPARE(w.werkzeuge.rahmenPixel(), QRect(1160, 760, 120, 120));
         QVERIFY(!neuZeichnen.isEmpty());
         QCOMPARE(w.anzahl(4, 1), 0);
@@ -172,18 +184,18 @@ private slots:
         for (int feld = 1; feld <= 176; ++feld)
             w.karte().Felder[1][feld] = std::uint8_t(feld % 4);
         w.karte().Felder[1][50] = 7;
-        w.werkzeuge.waehlen<FuellWerkzeug>();
-        w.werkzeuge.bewegen(w.punkt(1, 1), 4);
+        w.waehlen(u"Fuellen");
+        w.bewegen(w.punkt(1, 1), 4);
         QCOMPARE(w.werkzeuge.vorschau().size(), std::size_t(175));
-        w.werkzeuge.druecken(w.punkt(1, 1), 4);
+        w.druecken(w.punkt(1, 1), 4);
         w.werkzeuge.loslassen(w.punkt(1, 1));
         QCOMPARE(w.anzahl(1, 4), 175);
         QCOMPARE(int(w.karte().Felder[1][50]), 7);
 
         Werkbank gross(16);
         QSignalSpy hinweis(&gross.werkzeuge, &Werkzeugsteuerung::hinweis);
-        gross.werkzeuge.waehlen<FuellWerkzeug>();
-        gross.werkzeuge.bewegen(gross.punkt(1, 1), 22);
+        gross.waehlen(u"Fuellen");
+        gross.bewegen(gross.punkt(1, 1), 22);
         QVERIFY(gross.werkzeuge.vorschau().empty());
         QCOMPARE(hinweis.count(), 1);
         QVERIFY(hinweis.first().first().toString().contains(QStringLiteral("2816 Felder")));
@@ -196,10 +208,10 @@ private slots:
         Werkbank quelle(4);
         quelle.karte().Felder[2][1] = 22;
         quelle.karte().Felder[2][2] = 100;
-        quelle.werkzeuge.waehlen<AuswahlWerkzeug>();
+        quelle.waehlen(u"Auswahl");
         QSignalSpy groesse(&quelle.werkzeuge, &Werkzeugsteuerung::auswahlGroesse);
-        quelle.werkzeuge.druecken(quelle.punkt(2, 1), 1);
-        quelle.werkzeuge.bewegen(quelle.punkt(2, 18), 1);
+        quelle.druecken(quelle.punkt(2, 1), 1);
+        quelle.bewegen(quelle.punkt(2, 18), 1);
         QCOMPARE(groesse.last().at(0).toSize(), QSize(2, 2));
         quelle.werkzeuge.loslassen(quelle.punkt(2, 18));
         QCOMPARE(quelle.werkzeuge.auswahl(), QRect(16, 0, 2, 2));
@@ -210,19 +222,19 @@ private slots:
 
         Werkbank ziel(1);
         QVERIFY(ziel.werkzeuge.einfuegen());
-        ziel.werkzeuge.bewegen(ziel.punkt(1, 175), 1);
+        ziel.bewegen(ziel.punkt(1, 175), 1);
         QCOMPARE(ziel.werkzeuge.vorschau().size(), std::size_t(2));   // the rest lies off the map
-        ziel.werkzeuge.druecken(ziel.punkt(1, 175), 1);
+        ziel.druecken(ziel.punkt(1, 175), 1);
         QCOMPARE(int(ziel.karte().Felder[1][175]), 22);
         QCOMPARE(int(ziel.karte().Felder[1][176]), 100);
         QVERIFY(!ziel.werkzeuge.fuegtEin());
 
         // Esc ends the selection; delete without one does nothing.
-        QVERIFY(quelle.werkzeuge.abbrechen());
+        QVERIFY(quelle.werkzeuge.verwerfen());
         QCOMPARE(groesse.last().at(0).toSize(), QSize());
         quelle.werkzeuge.loeschen();
         QCOMPARE(quelle.schritte(), QStringList{"Ausschneiden"});
-        QVERIFY(!quelle.werkzeuge.abbrechen());
+        QVERIFY(!quelle.werkzeuge.verwerfen());
     }
 
     // Every use of a tool is one step, and undoing it gives back the file
@@ -235,32 +247,32 @@ private slots:
         const QByteArray vorher = w.datei();
         const std::pair<const char *, std::function<void(Werkbank &)>> schritte[] = {
             {"Malen", [](Werkbank &b) {
-                 b.werkzeuge.druecken(b.punkt(1, 40), 22);
-                 b.werkzeuge.bewegen(b.punkt(2, 60), 22);
+                 b.druecken(b.punkt(1, 40), 22);
+                 b.bewegen(b.punkt(2, 60), 22);
                  b.werkzeuge.loslassen(b.punkt(2, 60));
              }},
             {"Füllen", [](Werkbank &b) {
-                 b.werkzeuge.waehlen<FuellWerkzeug>();
-                 b.werkzeuge.druecken(b.punkt(3, 100), 51);
+                 b.waehlen(u"Fuellen");
+                 b.druecken(b.punkt(3, 100), 51);
              }},
             {"Rechteck", [](Werkbank &b) {
-                 b.werkzeuge.waehlen<RechteckWerkzeug>();
-                 b.werkzeuge.druecken(b.punkt(1, 100), 7);
+                 b.waehlen(u"Rechteck");
+                 b.druecken(b.punkt(1, 100), 7);
                  b.werkzeuge.loslassen(b.punkt(4, 20));
              }},
             {"Löschen", [](Werkbank &b) {
-                 b.werkzeuge.waehlen<AuswahlWerkzeug>();
-                 b.werkzeuge.druecken(b.punkt(1, 20), 1);
+                 b.waehlen(u"Auswahl");
+                 b.druecken(b.punkt(1, 20), 1);
                  b.werkzeuge.loslassen(b.punkt(3, 60));
                  b.werkzeuge.loeschen();
              }},
             {"Einfügen", [](Werkbank &b) {
-                 b.werkzeuge.waehlen<AuswahlWerkzeug>();
-                 b.werkzeuge.druecken(b.punkt(3, 1), 1);
+                 b.waehlen(u"Auswahl");
+                 b.druecken(b.punkt(3, 1), 1);
                  b.werkzeuge.loslassen(b.punkt(3, 20));
                  b.werkzeuge.kopieren();
                  QVERIFY(b.werkzeuge.einfuegen());
-                 b.werkzeuge.druecken(b.punkt(2, 170), 1);
+                 b.druecken(b.punkt(2, 170), 1);
              }},
         };
         for (const auto &[name, schritt] : schritte) {
@@ -278,11 +290,11 @@ private slots:
     void previewAndPipette()
     {
         Werkbank w(1);
-        w.werkzeuge.bewegen(w.punkt(1, 40), 22);
+        w.bewegen(w.punkt(1, 40), 22);
         QCOMPARE(w.werkzeuge.vorschau().size(), std::size_t(9));
         QCOMPARE(int(w.werkzeuge.vorschau().front().code), 22);
-        w.werkzeuge.setKantenAutomatisch(false);
-        w.werkzeuge.bewegen(w.punkt(1, 41), 22);
+        w.stand.setKantenAutomatisch(false);
+        w.bewegen(w.punkt(1, 41), 22);
         QCOMPARE(w.werkzeuge.vorschau().size(), std::size_t(1));
         w.werkzeuge.verlassen();
         QVERIFY(w.werkzeuge.vorschau().empty());
@@ -291,18 +303,18 @@ private slots:
         // which shows no preview; off the map nothing is picked.
         w.karte().Felder[1][7] = 87;
         w.karte().Felder[1][8] = 100;
-        QSignalSpy gewaehlt(&w.werkzeuge, &Werkzeugsteuerung::feldtypGewaehlt);
         w.werkzeuge.pipette(w.punkt(1, 7));
-        w.werkzeuge.waehlen<PipettenWerkzeug>();
-        w.werkzeuge.bewegen(w.punkt(1, 8), 22);
+        QCOMPARE(w.stand.feldtyp(), std::uint8_t(87));
+        w.waehlen(u"Pipette");
+        w.werkzeuge.bewegen(w.punkt(1, 8));
         QVERIFY(w.werkzeuge.vorschau().empty());
-        w.werkzeuge.druecken(w.punkt(1, 8), 22);
-        w.werkzeuge.bewegen(w.punkt(1, 9), 22);
+        w.werkzeuge.druecken(w.punkt(1, 8));
+        w.werkzeuge.bewegen(w.punkt(1, 9));
         w.werkzeuge.loslassen(w.punkt(1, 9));
-        w.werkzeuge.druecken(QPoint(-30, -30), 22);
-        QCOMPARE(gewaehlt.size(), 2);
-        QCOMPARE(gewaehlt.at(0).at(0).value<std::uint8_t>(), std::uint8_t(87));
-        QCOMPARE(gewaehlt.at(1).at(0).value<std::uint8_t>(), std::uint8_t(100));
+        QCOMPARE(w.stand.feldtyp(), std::uint8_t(100));
+        w.werkzeuge.pipette(QPoint(-30, -30));
+        w.werkzeuge.druecken(QPoint(-30, -30));
+        QCOMPARE(w.stand.feldtyp(), std::uint8_t(100));
         QVERIFY(w.schritte().isEmpty());
     }
 
@@ -328,9 +340,9 @@ private slots:
         Werkbank w(16);
         for (int seite = 1; seite <= 16; ++seite)
             std::fill_n(&w.karte().Felder[seite][1], 176, code == 22 ? 1 : 22);
-        w.werkzeuge.setZufall(true);
-        w.werkzeuge.waehlen<FuellWerkzeug>();
-        w.werkzeuge.druecken(w.punkt(1, 1), feldtyp);
+        w.stand.setZufall(true);
+        w.waehlen(u"Fuellen");
+        w.druecken(w.punkt(1, 1), feldtyp);
         QMap<int, int> gezaehlt;
         for (int seite = 1; seite <= 16; ++seite)
             for (int feld = 1; feld <= 176; ++feld)
@@ -340,27 +352,27 @@ private slots:
             QVERIFY2(std::abs(gezaehlt[c] * 100.0 / 2816 - prozent) <= 5.0, qPrintable(QString::number(c)));
 
         // The brush: what the pointer shows is what the click lays.
-        w.werkzeuge.waehlen<PinselWerkzeug>();
+        w.waehlen(u"Pinsel");
         for (int feld = 20; feld < 60; ++feld) {
-            w.werkzeuge.bewegen(w.punkt(2, feld), feldtyp);
+            w.bewegen(w.punkt(2, feld), feldtyp);
             const std::uint8_t gezeigt = w.werkzeuge.vorschau().front().code;
-            w.werkzeuge.druecken(w.punkt(2, feld), feldtyp);
+            w.druecken(w.punkt(2, feld), feldtyp);
             w.werkzeuge.loslassen(w.punkt(2, feld));
             QCOMPARE(w.karte().Felder[2][feld], gezeigt);
             QVERIFY(anteile.contains(gezeigt));
         }
         // Over a field and back within one stroke: it keeps its variant.
-        w.werkzeuge.druecken(w.punkt(3, 40), feldtyp);
+        w.druecken(w.punkt(3, 40), feldtyp);
         const std::uint8_t erst = w.karte().Felder[3][40];
         for (int feld : {41, 42, 41, 40, 41, 40})
-            w.werkzeuge.bewegen(w.punkt(3, feld), feldtyp);
+            w.bewegen(w.punkt(3, feld), feldtyp);
         QCOMPARE(w.karte().Felder[3][40], erst);
         w.werkzeuge.loslassen(w.punkt(3, 40));
 
         // The rectangle: the fields of its preview are the fields it lays.
-        w.werkzeuge.waehlen<RechteckWerkzeug>();
-        w.werkzeuge.druecken(w.punkt(4, 1), feldtyp);
-        w.werkzeuge.bewegen(w.punkt(4, 16 * 5 + 8), feldtyp);
+        w.waehlen(u"Rechteck");
+        w.druecken(w.punkt(4, 1), feldtyp);
+        w.bewegen(w.punkt(4, 16 * 5 + 8), feldtyp);
         const std::vector<VorschauFeld> vorschau = w.werkzeuge.vorschau();
         w.werkzeuge.loslassen(w.punkt(4, 16 * 5 + 8));
         const FeldRaster raster(w.dokument.karte());
@@ -392,7 +404,7 @@ private slots:
         QCOMPARE(namen.size(), anzahl);
         QCOMPARE(tasten.size(), anzahl);
         QCOMPARE(buchstaben.size(), anzahl);
-        QVERIFY(w.werkzeuge.ist<PinselWerkzeug>());
+        QCOMPARE(w.werkzeuge.werkzeug().info().id, QStringLiteral("Pinsel"));
     }
 };
 

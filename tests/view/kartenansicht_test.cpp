@@ -1,5 +1,6 @@
 // The map view on a document and its tools: pressing at every zoom, the
 // wheel zoom, the zoom steps, the grid, hit testing and the visible part.
+#include "editierstand.h"
 #include "kartenansicht.h"
 #include "kartenbild.h"
 #include "kartendokument.h"
@@ -19,7 +20,7 @@ class KartenAnsichtTest : public QObject
 
     std::unique_ptr<KartenDokument> dokument;
     std::unique_ptr<Werkzeugsteuerung> werkzeuge;
-    std::uint8_t feldtyp = 1;
+    EditierStand stand;
     std::unique_ptr<KartenAnsicht> ansicht;
 
     TSeitenFlaeche *seite(int n) { return ansicht->PaintBoxen[n - 1]; }
@@ -51,8 +52,8 @@ private slots:
     {
         dokument = std::make_unique<KartenDokument>();
         dokument->startKarteAnlegen();
-        werkzeuge = std::make_unique<Werkzeugsteuerung>(*dokument);
-        ansicht = std::make_unique<KartenAnsicht>(*dokument, *werkzeuge, feldtyp);
+        werkzeuge = std::make_unique<Werkzeugsteuerung>(*dokument, stand);
+        ansicht = std::make_unique<KartenAnsicht>(*dokument, *werkzeuge);
         ansicht->resize(900, 640);
         ansicht->show();
         QVERIFY(QTest::qWaitForWindowExposed(ansicht.get()));
@@ -90,10 +91,10 @@ private slots:
         QFETCH(QPoint, seitenPixel);
         QFETCH(int, feld);
         QSignalSpy zoom(ansicht.get(), &KartenAnsicht::zoomGeaendert);
-        ansicht->zoomSetzen(prozent, {});
+        ansicht->setZoom(prozent, {});
         QCOMPARE(zoom.size(), prozent == 100 ? 0 : 1);
         QCOMPARE(this->seite(seite)->width(), 640 * prozent / 100);
-        feldtyp = 200;
+        stand.setFeldtyp(200);
         const TKarte vorher = dokument->karte();
         TSeitenFlaeche *flaeche = this->seite(seite);
         const QPoint pos = seitenPixel * prozent / 100;
@@ -102,7 +103,7 @@ private slots:
         erwartet[seite][feld] = 200;
         QVERIFY(dokument->karte().Felder == erwartet);
         QCOMPARE(ansicht->AktuelleSeite, seite);
-        QVERIFY(!ansicht->MalenAktiv);
+        QVERIFY(!stand.gedrueckt());
 
         ansicht->ensureVisible(flaeche->x() + pos.x(), flaeche->y() + pos.y());
         const auto treffer = ansicht->seiteBei(flaeche->mapTo(ansicht->viewport(), pos));
@@ -176,7 +177,7 @@ private slots:
     void visiblePartFollowsScrollAndZoom()
     {
         QSignalSpy sicht(ansicht.get(), &KartenAnsicht::sichtGeaendert);
-        ansicht->zoomSetzen(200, {});
+        ansicht->setZoom(200, {});
         ansicht->mitteZeigen(QPoint(640, 440));
         QVERIFY(!sicht.isEmpty());
         const QRect teil = sicht.last().first().toRect();

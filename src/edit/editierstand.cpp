@@ -1,0 +1,20 @@
+#include "editierstand.h"
+
+void EditierStand::setFeldtyp(std::uint8_t code)
+{
+    m_feldtyp = code;
+    emit feldtypGeaendert(code);
+}
+
+void EditierStand::setKantenAutomatisch(bool an)
+{
+    if (an == m_kanten)
+        return;
+    m_kanten = an;
+    emit kantenAutomatischGeaendert(an);
+}
+
+void EditierStand::setZufall(bool an)
+{
+    m_zufall = an;
+}

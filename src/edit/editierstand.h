@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+// What every tool paints with and every part of the window shows: the
+// current tile, the switches "Kanten automatisch" and "Zufall", and the press
+// in progress. The view, the tools and the window read it here and keep no
+// copies; changes are announced so that palette, menus and status bar follow.
+class EditierStand : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EditierStand(QObject *parent = nullptr) : QObject(parent) {}
+
+    std::uint8_t feldtyp() const { return m_feldtyp; }
+    // Announced even when the code stays: a palette showing another one
+    // must come back to it.
+    void setFeldtyp(std::uint8_t code);
+
+    bool kantenAutomatisch() const { return m_kanten; }
+    void setKantenAutomatisch(bool an);
+    // Plain meadow, plain sand and trees are painted as a variant of their
+    // family, drawn by its weights, field by field.
+    bool zufall() const { return m_zufall; }
+    void setZufall(bool an);
+
+    // A press of the painting button, from the press to its release or
+    // cancellation. Every step stored during a press carries its number, so
+    // that the steps of a stroke make one undo step; 0 outside a press.
+    bool gedrueckt() const { return m_druck != 0; }
+    int druck() const { return m_druck; }
+    void druckBeginnen() { m_druck = ++m_letzterDruck; }
+    void druckBeenden() { m_druck = 0; }
+
+signals:
+    void feldtypGeaendert(std::uint8_t code);
+    void kantenAutomatischGeaendert(bool an);
+
+private:
+    std::uint8_t m_feldtyp = 1;
+    bool m_kanten = true;
+    bool m_zufall = false;
+    int m_druck = 0;
+    int m_letzterDruck = 0;
+};

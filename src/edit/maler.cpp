@@ -1,0 +1,52 @@
+#include "maler.h"
+
+#include "editierstand.h"
+#include "feldvarianten.h"
+#include "kantenpinsel.h"
+#include "kartendokument.h"
+
+#include <QRandomGenerator>
+
+Maler::Maler(KartenDokument &dokument, const EditierStand &stand)
+    : m_dokument(dokument), m_stand(stand), m_saat(QRandomGenerator::global()->generate64())
+{
+}
+
+void Maler::malen(FeldEntwurf &entwurf, std::span<const QPoint> zellen, Malart art) const
+{
+    const FeldRaster raster(entwurf.karte());
+    const std::uint8_t code = m_stand.feldtyp();
+    if (art == Malart::Pinsel)
+        PinselMalen(entwurf, raster, zellen, code, m_stand.kantenAutomatisch());
+    else
+        FlaecheMalen(entwurf, raster, zellen, code, m_stand.kantenAutomatisch());
+    variantenStreuen(entwurf, zellen);
+}
+
+void Maler::eintragen(const FeldEntwurf &entwurf, const QString &befehl)
+{
+    m_dokument.felderSetzen(befehl, entwurf.aenderungen(), m_stand.druck());
+}
+
+void Maler::neueVarianten()
+{
+    m_saat = Zufallsquelle(m_saat).naechste();
+}
+
+// Only the painted fields that show the current tile: the borders the edge
+// brush lays around them keep their tiles.
+void Maler::variantenStreuen(FeldEntwurf &entwurf, std::span<const QPoint> zellen) const
+{
+    if (!m_stand.zufall())
+        return;
+    const std::uint8_t code = m_stand.feldtyp();
+    const std::optional<FeldFamilie> familie = FamilieVon(code);
+    if (!familie)
+        return;
+    const FeldRaster raster(entwurf.karte());
+    for (const QPoint zelle : zellen) {
+        const std::optional<FeldOrt> ort = raster.ort(zelle);
+        if (ort && entwurf.code(*ort) == code)
+            entwurf.setzen(*ort, VarianteFuerFeld(*familie, m_saat, ort->seite, ort->feld));
+    }
+}
