@@ -4,7 +4,6 @@
 #include "bildexport.h"
 #include "dateiersetzen.h"
 #include "dateiname.h"
-#include "dateispalten.h"
 #include "helpcontexts.h"
 #include "helpsystem.h"
 #include "kartendokument.h"
@@ -126,12 +125,13 @@ void TZendaroMain::dialogeAnlegen()
 {
     // Both extensions a map may have, and any file.
     const QStringList filter{QStringLiteral("Karte (*.map *.qkm)"), QStringLiteral("Alle Dateien (*)")};
-    OpenDialog1 = DateiDialogAnlegen(this, QFileDialog::AcceptOpen, filter);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    SaveDialog1 = DateiDialogAnlegen(this, QFileDialog::AcceptSave, filter);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog1->setDefaultSuffix(QStringLiteral("map"));
+    OpenDialog1.vorbereiten(this, QFileDialog::AcceptOpen, filter,
+                            [](QFileDialog &dialog) { dialog.setObjectName(QStringLiteral("OpenDialog1")); });
+    SaveDialog1.vorbereiten(this, QFileDialog::AcceptSave, filter, [](QFileDialog &dialog) {
+        dialog.setObjectName(QStringLiteral("SaveDialog1"));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix(QStringLiteral("map"));
+    });
 
     BildExporter = new BildExport(*Dokument, *StatusBar1, *this);
 

@@ -84,8 +84,8 @@ Einstellungen TZendaroMain::EinstellungenErfassen() const
     e.feldtyp = editierStand().feldtyp();
     e.kantenAutomatisch = Menue.KantenAutomatisch1->isChecked();
     e.zufall = Menue.Zufall1->isChecked();
-    e.oeffnenOrdner = OpenDialog1->directory().absolutePath();
-    e.speichernOrdner = SaveDialog1->directory().absolutePath();
+    e.oeffnenOrdner = OpenDialog1.directory().absolutePath();
+    e.speichernOrdner = SaveDialog1.directory().absolutePath();
     e.bildOrdner = BildExporter->ordner();
     e.sound = m_optionen.sound;
     e.sicherungskopie = m_optionen.sicherungskopie;
@@ -122,9 +122,9 @@ void TZendaroMain::einstellungenAnwenden(const Einstellungen &e)
     Menue.KantenAutomatisch1->setChecked(e.kantenAutomatisch);
     Menue.Zufall1->setChecked(e.zufall);
     if (!e.oeffnenOrdner.isEmpty())
-        OpenDialog1->setDirectory(e.oeffnenOrdner);
+        OpenDialog1.setDirectory(e.oeffnenOrdner);
     if (!e.speichernOrdner.isEmpty())
-        SaveDialog1->setDirectory(e.speichernOrdner);
+        SaveDialog1.setDirectory(e.speichernOrdner);
     BildExporter->setOrdner(e.bildOrdner);
     Optionen optionen = m_optionen;
     optionen.sound = e.sound;

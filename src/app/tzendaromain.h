@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dateidialog.h"
 #include "einstellungen.h"
 #include "hauptmenue.h"
 #include "kartenansicht.h"
@@ -78,8 +79,8 @@ public:
     // The zoom of the page view in the status bar.
     QLabel *ZoomAnzeige;
     QTimer *Timer2;
-    QFileDialog *OpenDialog1;
-    QFileDialog *SaveDialog1;
+    DateiDialog OpenDialog1;
+    DateiDialog SaveDialog1;
     BildExport *BildExporter = nullptr;
     TDialog1 *Dialog1 = nullptr;
     TZufallskarteDlg *ZufallskarteDlg = nullptr; // made at its first use

@@ -6,8 +6,11 @@
 #include "seitezeichnen.h"
 
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <array>
 
 namespace {
 
@@ -33,12 +36,20 @@ void TUebersicht::neuAufbauen()
     const QSize umfang = KartenUmfang(m_karte);
     const int groesste = std::max(umfang.width(), umfang.height());
     m_massstab.prozent = groesste > 0 ? std::clamp(kKante * 100 / groesste, 1, 100) : 100;
-    m_bild = QImage(m_massstab.aufFlaeche(QRect(QPoint(0, 0), umfang)).size().expandedTo(QSize(1, 1)),
-                    QImage::Format_RGB32);
+    setFixedSize(m_massstab.aufFlaeche(QRect(QPoint(0, 0), umfang)).size().expandedTo(QSize(1, 1)));
+    m_veraltet = true;
+    if (isVisible())
+        bildZeichnen();
+}
+
+// Hidden, the window draws nothing: the picture is made when it shows.
+void TUebersicht::bildZeichnen()
+{
+    m_veraltet = false;
+    m_bild = QImage(size(), QImage::Format_RGB32);
     m_bild.fill(palette().color(QPalette::Window));
     for (int seite = 1; seite <= SichtbareSeiten(m_karte); ++seite)
         seiteZeichnen(seite, QRect(0, 0, m_karte.SeitenBreite, m_karte.SeitenHoehe));
-    setFixedSize(m_bild.size());
     update();
 }
 
@@ -58,12 +69,21 @@ void TUebersicht::seiteZeichnen(int seite, const QRect &seitenRechteck)
     update(bereich.translated(ursprung));
 }
 
+// One rectangle per page round its changed fields: a painter per field
+// would cost more than the drawing.
 void TUebersicht::felderNeuZeichnen(std::span<const FeldOrt> felder)
 {
-    for (const FeldOrt &ort : felder) {
-        if (ort.seite >= 1 && ort.seite <= SichtbareSeiten(m_karte))
-            seiteZeichnen(ort.seite, FeldRechteck(m_karte, ort.feld));
+    if (m_veraltet || !isVisible()) {
+        m_veraltet = true;
+        return;
     }
+    std::array<QRect, MaxSeiten + 1> bereiche;
+    for (const FeldOrt &ort : felder)
+        if (ort.seite >= 1 && ort.seite <= SichtbareSeiten(m_karte))
+            bereiche[std::size_t(ort.seite)] |= FeldRechteck(m_karte, ort.feld);
+    for (int seite = 1; seite <= SichtbareSeiten(m_karte); ++seite)
+        if (bereiche[std::size_t(seite)].isValid())
+            seiteZeichnen(seite, bereiche[std::size_t(seite)]);
 }
 
 void TUebersicht::sichtbarSetzen(const QRect &kartenRechteck)
@@ -96,6 +116,13 @@ void TUebersicht::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() & Qt::LeftButton)
         emit mitteGewaehlt(m_massstab.aufKarte(event->position().toPoint()));
+}
+
+void TUebersicht::showEvent(QShowEvent *event)
+{
+    if (m_veraltet)
+        bildZeichnen();
+    QWidget::showEvent(event);
 }
 
 void TUebersicht::hideEvent(QHideEvent *event)

@@ -14,8 +14,9 @@ class KartenDokument;
 
 // The overview: a small tool window with the whole map at a reduced scale and
 // the part the main view shows outlined. A click or drag asks for another
-// part. It follows the document itself: changed fields are drawn again one
-// by one, a new layout rebuilds the picture.
+// part. It follows the document itself: changed fields are drawn again, a new
+// layout rebuilds the picture; while hidden it only notes that its picture is
+// out of date.
 class TUebersicht : public QWidget
 {
     Q_OBJECT
@@ -42,11 +43,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void bildZeichnen();
     void seiteZeichnen(int seite, const QRect &seitenRechteck);
 
     const TKarte &m_karte;
@@ -54,4 +57,5 @@ private:
     SkalierteFeldBilder m_feldBilder;
     QImage m_bild;
     QRect m_sichtbar;
+    bool m_veraltet = true;
 };

@@ -390,7 +390,7 @@ private slots:
 
     void fileDialogsListMapsAsKarte()
     {
-        for (QFileDialog *dialog : {w->OpenDialog1, w->SaveDialog1}) {
+        for (QFileDialog *dialog : {&w->OpenDialog1.dialog(), &w->SaveDialog1.dialog()}) {
             auto *typen = dialog->findChild<QComboBox *>("fileTypeCombo");
             QVERIFY(typen);
             QCOMPARE(typen->count(), 2);

@@ -6,22 +6,26 @@
 #include <QHelpEngine>
 #include <QHelpLink>
 
-HelpViewer::HelpViewer(const QString &collectionFile)
-    : m_engine(std::make_unique<QHelpEngine>(collectionFile))
+HelpViewer::HelpViewer(const QString &collectionFile) : m_collectionFile(collectionFile) {}
+
+void HelpViewer::open() const
 {
+    if (m_window)
+        return;
+    m_engine = std::make_unique<QHelpEngine>(m_collectionFile);
     // An installed program finds its collection in a folder it may not write
     // to, and the viewer has nothing to store in it.
     m_engine->setReadOnly(true);
-    m_ready = !collectionFile.isEmpty() && m_engine->setupData()
+    m_ready = !m_collectionFile.isEmpty() && m_engine->setupData()
               && !m_engine->fileData(HelpCollection::contentsPage()).isEmpty();
 
     m_window = std::make_unique<HelpWindow>(*m_engine, HelpCollection::contentsPage());
-    if (collectionFile.isEmpty())
+    if (m_collectionFile.isEmpty())
         m_window->showMessage(QCoreApplication::translate("HelpViewer", "Die Hilfedatei %1 wurde nicht gefunden.")
                                   .arg(QLatin1String(HelpCollection::FileName)));
     else if (!m_ready)
         m_window->showMessage(QCoreApplication::translate("HelpViewer", "Die Hilfedatei %1 kann nicht gelesen werden.")
-                                  .arg(collectionFile));
+                                  .arg(m_collectionFile));
 }
 
 // The window holds the engine's contents and index widgets, so it goes first.
@@ -30,8 +34,21 @@ HelpViewer::~HelpViewer()
     m_window.reset();
 }
 
+bool HelpViewer::isReady() const
+{
+    open();
+    return m_ready;
+}
+
+HelpWindow *HelpViewer::window() const
+{
+    open();
+    return m_window.get();
+}
+
 void HelpViewer::request(quint32 command, const QVariant &data)
 {
+    open();
     if (m_ready) {
         switch (command) {
         case HELP_CONTEXT:
@@ -58,6 +75,7 @@ void HelpViewer::request(quint32 command, const QVariant &data)
 
 QUrl HelpViewer::pageForContext(quint32 context) const
 {
+    open();
     if (context != 0) {
         const QList<QHelpLink> pages = m_engine->documentsForIdentifier(QString::number(context));
         if (!pages.isEmpty())

@@ -10,7 +10,9 @@ class QHelpEngine;
 
 // The help system of the program: answers the requests with the pages of the
 // help collection in a viewer window of its own. Create it after the
-// application object; the window stays hidden until the first request.
+// application object. The collection (an SQLite database) is opened and the
+// window made on first use, so that a start that needs no help pays nothing
+// for it; the window stays hidden until the first request.
 class HelpViewer : public HelpSystem
 {
 public:
@@ -25,11 +27,15 @@ public:
 
     // False when the collection could not be found or read; the window then
     // says so instead of showing pages.
-    bool isReady() const { return m_ready; }
-    HelpWindow *window() const { return m_window.get(); }
+    bool isReady() const;
+    HelpWindow *window() const;
 
 private:
-    std::unique_ptr<QHelpEngine> m_engine;
-    std::unique_ptr<HelpWindow> m_window;
-    bool m_ready = false;
+    // Opens the collection and makes the window, once.
+    void open() const;
+
+    QString m_collectionFile;
+    mutable std::unique_ptr<QHelpEngine> m_engine;
+    mutable std::unique_ptr<HelpWindow> m_window;
+    mutable bool m_ready = false;
 };
