@@ -145,7 +145,7 @@ void TZendaroMain::optionenUebernehmen(const Optionen &optionen)
     m_optionen = optionen;
     // Unchecking must reach the file at once: the end will not write it.
     if (m_einstellungen && speichernGewechselt)
-        BeimBeendenSpeichernSchreiben(*m_einstellungen, optionen.beimBeendenSpeichern);
+        BeimBeendenSpeichernEinstellung.schreiben(*m_einstellungen, optionen.beimBeendenSpeichern);
 }
 
 // The editor runs on its own; nothing is handed to it and nothing waited for.

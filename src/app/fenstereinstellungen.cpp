@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr Palette PalettenSeiten[] = {Palette::Gruenland, Palette::Wueste, Palette::KuesteMeer};
-
 // A place saved under other screens, or a forged one, may be far off, larger
 // than any screen (a window of 32767 pixels square takes gigabytes) or too
 // small to use. It is tried on a hidden stand-in first and taken only when
@@ -51,92 +49,106 @@ bool GeometrieHolen(QWidget &fenster, const QByteArray &geometrie, QSize mindest
     return true;
 }
 
+QString Ordner(const QFileDialog &dialog)
+{
+    return dialog.directory().absolutePath();
+}
+
 } // namespace
+
+// Bound in the order they are applied: the window's state before its bars,
+// the palette before the tile, the overview's place before it opens, the
+// window's place last.
+void TZendaroMain::einstellungenBinden()
+{
+    auto &liste = m_einstellungsliste;
+    liste.binden<QByteArray>({QStringLiteral("fenster/zustand"), {}}, [this] { return saveState(); },
+                             [this](const QByteArray &zustand) {
+                                 if (!zustand.isEmpty())
+                                     restoreState(zustand);
+                             });
+    const auto leiste = [&](const QString &schluessel, QAction *punkt, void (TZendaroMain::*umschalten)(),
+                            bool vorgabe) {
+        liste.binden<bool>({schluessel, vorgabe}, [punkt] { return punkt->isChecked(); },
+                           [this, punkt, umschalten](const bool &an) {
+                               punkt->setChecked(an);
+                               (this->*umschalten)();
+                           });
+    };
+    leiste(QStringLiteral("fenster/standardleiste"), Menue.Standardleiste1, &TZendaroMain::Standardleiste1Click, true);
+    leiste(QStringLiteral("fenster/werkzeugleiste"), Menue.Werkzeugleiste1, &TZendaroMain::Werkzeugleiste1Click, true);
+    leiste(QStringLiteral("fenster/statusleiste"), Menue.Statusleiste1, &TZendaroMain::Statusleiste1Click, true);
+    leiste(QStringLiteral("ansicht/raster"), Menue.Raster1, &TZendaroMain::Raster1Click, false);
+    HolderPanel->einstellungenBinden(liste);
+    liste.binden<int>({QStringLiteral("editor/feldtyp"), 1, 0, 255}, [this] { return int(editierStand().feldtyp()); },
+                      [this](const int &code) { AktuellenFeldtypSetzen(std::uint8_t(code)); });
+    liste.binden({QStringLiteral("editor/kantenAutomatisch"), true}, Menue.KantenAutomatisch1);
+    liste.binden({QStringLiteral("editor/zufall"), false}, Menue.Zufall1);
+    for (auto [schluessel, dialog] : {std::pair(QStringLiteral("dateien/oeffnenOrdner"), OpenDialog1),
+                                      std::pair(QStringLiteral("dateien/speichernOrdner"), SaveDialog1)})
+        liste.binden<QString>({schluessel, {}}, [dialog] { return Ordner(*dialog); },
+                              [dialog](const QString &ordner) {
+                                  if (!ordner.isEmpty())
+                                      dialog->setDirectory(ordner);
+                              });
+    liste.binden<QString>({QStringLiteral("dateien/bildOrdner"), {}}, [this] { return BildExporter->ordner(); },
+                          [this](const QString &ordner) { BildExporter->setOrdner(ordner); });
+    const auto option = [&]<typename T>(Einstellung<T> einstellung, T Optionen::*feld) {
+        liste.binden<T>(std::move(einstellung), [this, feld] { return m_optionen.*feld; },
+                        [this, feld](const T &wert) {
+                            Optionen optionen = m_optionen;
+                            optionen.*feld = wert;
+                            OptionenSetzen(optionen);
+                        });
+    };
+    option(Einstellung<bool>{QStringLiteral("editor/sound"), Optionen{}.sound}, &Optionen::sound);
+    option(Einstellung<bool>{QStringLiteral("dateien/sicherungskopie"), Optionen{}.sicherungskopie},
+           &Optionen::sicherungskopie);
+    // Never chosen, the list is the design's, whatever that is in a later version.
+    liste.binden<std::optional<QStringList>>({QStringLiteral("optionen/ressourcen"), std::nullopt},
+                                             [this] { return std::optional(m_optionen.ressourcen); },
+                                             [this](const std::optional<QStringList> &ressourcen) {
+                                                 if (!ressourcen)
+                                                     return;
+                                                 Optionen optionen = m_optionen;
+                                                 optionen.ressourcen = *ressourcen;
+                                                 OptionenSetzen(optionen);
+                                             });
+    liste.binden<int>({QStringLiteral("ansicht/zoom"), 100, 25, 400}, [this] { return Zoom.prozent; },
+                      [this](const int &prozent) { ZoomSetzen(prozent, {}); });
+    // An overview never shown has no place of its own yet.
+    liste.binden<QByteArray>({QStringLiteral("ansicht/uebersicht"), {}},
+                             [this] {
+                                 return Uebersicht->testAttribute(Qt::WA_Moved) ? Uebersicht->saveGeometry()
+                                                                                 : QByteArray();
+                             },
+                             [this](const QByteArray &ort) { GeometrieHolen(*Uebersicht, ort, QSize(64, 48)); });
+    // The overview opens once the window is up, over its map.
+    liste.binden<bool>({QStringLiteral("ansicht/uebersichtOffen"), false},
+                       [this] { return Menue.Uebersicht1->isChecked(); },
+                       [this](const bool &offen) {
+                           Menue.Uebersicht1->setChecked(offen);
+                           QTimer::singleShot(0, this, &TZendaroMain::Uebersicht1Click);
+                       });
+    liste.binden<QByteArray>({QStringLiteral("fenster/geometrie"), {}}, [this] { return saveGeometry(); },
+                             [this](const QByteArray &ort) { m_ortGeholt = GeometrieHolen(*this, ort, QSize(320, 240)); });
+}
 
 bool TZendaroMain::EinstellungenLaden(QSettings &speicher)
 {
     m_einstellungen = &speicher;
-    const Einstellungen e = EinstellungenLesen(speicher);
-    einstellungenAnwenden(e);
+    m_einstellungsliste.lesen(speicher);
     Optionen optionen = m_optionen;
-    optionen.beimBeendenSpeichern = BeimBeendenSpeichernLesen(speicher);
+    optionen.beimBeendenSpeichern = BeimBeendenSpeichernEinstellung.lesen(speicher);
     OptionenSetzen(optionen);
-    ZuletztGeoeffnet = ZuletztLesen(speicher);
-    return GeometrieHolen(*this, e.fensterGeometrie, QSize(320, 240));
+    ZuletztGeoeffnet = ZuletztListe.lesen(speicher);
+    return m_ortGeholt;
 }
 
 void TZendaroMain::EinstellungenBeimBeenden()
 {
     if (m_einstellungen && m_optionen.beimBeendenSpeichern)
-        EinstellungenSchreiben(*m_einstellungen, EinstellungenErfassen());
-}
-
-Einstellungen TZendaroMain::EinstellungenErfassen() const
-{
-    Einstellungen e;
-    e.fensterGeometrie = saveGeometry();
-    e.fensterZustand = saveState();
-    e.standardleiste = Menue.Standardleiste1->isChecked();
-    e.werkzeugleiste = Menue.Werkzeugleiste1->isChecked();
-    e.statusleiste = Menue.Statusleiste1->isChecked();
-    e.palette = int(std::find(std::begin(PalettenSeiten), std::end(PalettenSeiten), HolderPanel->gezeigtePalette())
-                    - std::begin(PalettenSeiten));
-    e.feldtyp = editierStand().feldtyp();
-    e.kantenAutomatisch = Menue.KantenAutomatisch1->isChecked();
-    e.zufall = Menue.Zufall1->isChecked();
-    e.oeffnenOrdner = OpenDialog1.directory().absolutePath();
-    e.speichernOrdner = SaveDialog1.directory().absolutePath();
-    e.bildOrdner = BildExporter->ordner();
-    e.sound = m_optionen.sound;
-    e.sicherungskopie = m_optionen.sicherungskopie;
-    e.ressourcen = m_optionen.ressourcen;
-    e.zoom = Zoom.prozent;
-    // An overview never shown has no place of its own yet.
-    if (Uebersicht->testAttribute(Qt::WA_Moved))
-        e.uebersichtGeometrie = Uebersicht->saveGeometry();
-    e.raster = Menue.Raster1->isChecked();
-    e.uebersicht = Menue.Uebersicht1->isChecked();
-    return e;
-}
-
-void TZendaroMain::einstellungenAnwenden(const Einstellungen &e)
-{
-    if (!e.fensterZustand.isEmpty())
-        restoreState(e.fensterZustand);
-    const struct
-    {
-        QAction *punkt;
-        bool sichtbar;
-        void (TZendaroMain::*umschalten)();
-    } leisten[] = {{Menue.Standardleiste1, e.standardleiste, &TZendaroMain::Standardleiste1Click},
-                   {Menue.Werkzeugleiste1, e.werkzeugleiste, &TZendaroMain::Werkzeugleiste1Click},
-                   {Menue.Statusleiste1, e.statusleiste, &TZendaroMain::Statusleiste1Click},
-                   {Menue.Raster1, e.raster, &TZendaroMain::Raster1Click}};
-    for (const auto &leiste : leisten) {
-        leiste.punkt->setChecked(leiste.sichtbar);
-        (this->*leiste.umschalten)();
-    }
-    // A tile without a palette button keeps the palette that was shown.
-    HolderPanel->paletteZeigen(PalettenSeiten[e.palette]);
-    AktuellenFeldtypSetzen(e.feldtyp);
-    Menue.KantenAutomatisch1->setChecked(e.kantenAutomatisch);
-    Menue.Zufall1->setChecked(e.zufall);
-    if (!e.oeffnenOrdner.isEmpty())
-        OpenDialog1.setDirectory(e.oeffnenOrdner);
-    if (!e.speichernOrdner.isEmpty())
-        SaveDialog1.setDirectory(e.speichernOrdner);
-    BildExporter->setOrdner(e.bildOrdner);
-    Optionen optionen = m_optionen;
-    optionen.sound = e.sound;
-    optionen.sicherungskopie = e.sicherungskopie;
-    if (e.ressourcen)
-        optionen.ressourcen = *e.ressourcen;
-    OptionenSetzen(optionen);
-    ZoomSetzen(e.zoom, {});
-    GeometrieHolen(*Uebersicht, e.uebersichtGeometrie, QSize(64, 48));
-    // The overview opens once the window is up, over its map.
-    Menue.Uebersicht1->setChecked(e.uebersicht);
-    QTimer::singleShot(0, this, &TZendaroMain::Uebersicht1Click);
+        m_einstellungsliste.schreiben(*m_einstellungen);
 }
 
 // Another editor running beside this one may have added maps meanwhile: the
@@ -145,9 +157,9 @@ void TZendaroMain::zuletztMerken(const QString &pfad)
 {
     if (m_einstellungen) {
         m_einstellungen->sync();
-        ZuletztGeoeffnet = ZuletztLesen(*m_einstellungen);
+        ZuletztGeoeffnet = ZuletztListe.lesen(*m_einstellungen);
     }
     ZuletztGeoeffnet = ZuletztVorne(ZuletztGeoeffnet, pfad);
     if (m_einstellungen)
-        ZuletztSchreiben(*m_einstellungen, ZuletztGeoeffnet);
+        ZuletztListe.schreiben(*m_einstellungen, ZuletztGeoeffnet);
 }

@@ -59,6 +59,7 @@ TZendaroMain::TZendaroMain(std::unique_ptr<SoundPlayer> player, HelpSystem &hilf
     // order, and stay hidden until their commands show them.
     dialogeAnlegen();
     fensterAnlegen();
+    einstellungenBinden();
 }
 
 TZendaroMain::~TZendaroMain()

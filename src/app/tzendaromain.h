@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dateidialog.h"
-#include "einstellungen.h"
+#include "einstellung.h"
 #include "hauptmenue.h"
 #include "kartenansicht.h"
 #include "optionen.h"
@@ -106,7 +106,8 @@ public:
     // from the settings.
     bool EinstellungenLaden(QSettings &speicher);
     void EinstellungenBeimBeenden();
-    Einstellungen EinstellungenErfassen() const;
+    // What is kept at the end, each value bound to its part.
+    const Einstellungsliste &einstellungsliste() const { return m_einstellungsliste; }
 
     // The options in force; the dialog shows them and reports every change.
     const Optionen &optionen() const { return m_optionen; }
@@ -200,7 +201,7 @@ private:
     // Writes the map, keeping the file's previous version when the options say so.
     // False when the user declined to write in place.
     bool karteSchreiben(const QString &pfad);
-    void einstellungenAnwenden(const Einstellungen &e);
+    void einstellungenBinden();
     void zuletztMerken(const QString &pfad);
     void oberflaecheAnlegen();
     void befehleVerbinden();
@@ -210,6 +211,8 @@ private:
     std::unique_ptr<SoundPlayer> m_player;
     HelpSystem &m_hilfe;
     QSettings *m_einstellungen = nullptr;
+    Einstellungsliste m_einstellungsliste;
+    bool m_ortGeholt = false;
     Optionen m_optionen;
     void optionenUebernehmen(const Optionen &optionen);
     Rettungsdienst *m_rettung = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "einstellung.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -8,6 +10,9 @@ class QMenu;
 
 // The last maps opened or saved, newest first.
 inline constexpr int ZuletztAnzahl = 8;
+
+// Stored the moment it changes, whether or not the settings are saved at the end.
+inline const Einstellung<QStringList> ZuletztListe{QStringLiteral("zuletztGeoeffnet"), {}};
 
 // The list with `pfad` in front, once only, cut to ZuletztAnzahl.
 QStringList ZuletztVorne(QStringList liste, const QString &pfad);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "einstellung.h"
+
 #include <QStringList>
 
 // The editor's switches as a plain value: the options dialog shows and
@@ -14,3 +16,8 @@ struct Optionen
 
     bool operator==(const Optionen &) const = default;
 };
+
+// Stored the moment it changes: unchecking must reach the file although the
+// end will then write nothing.
+inline const Einstellung<bool> BeimBeendenSpeichernEinstellung{QStringLiteral("einstellungenBeimBeendenSpeichern"),
+                                                               Optionen{}.beimBeendenSpeichern};

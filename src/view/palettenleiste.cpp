@@ -1,5 +1,6 @@
 #include "palettenleiste.h"
 
+#include "einstellung.h"
 #include "feldkatalog.h"
 #include "feldname.h"
 
@@ -94,6 +95,13 @@ void TPalettenLeiste::paletteZeigen(Palette palette)
 Palette TPalettenLeiste::gezeigtePalette() const
 {
     return kSeiten[VisiblePanel->currentIndex()];
+}
+
+void TPalettenLeiste::einstellungenBinden(Einstellungsliste &liste)
+{
+    liste.binden<int>({QStringLiteral("editor/palette"), 0, 0, int(std::size(kSeiten)) - 1},
+                      [this] { return VisiblePanel->currentIndex(); },
+                      [this](const int &seite) { VisiblePanel->setCurrentIndex(seite); });
 }
 
 void TPalettenLeiste::feldtypZeigen(std::uint8_t code, const QImage &bild)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 
+class Einstellungsliste;
 class QAbstractButton;
 class QLabel;
 class QStackedWidget;
@@ -25,6 +26,8 @@ public:
 
     void paletteZeigen(Palette palette);
     Palette gezeigtePalette() const;
+    // The shown page is kept between runs.
+    void einstellungenBinden(Einstellungsliste &liste);
 
     // Shows the current tile: its palette with its button pressed, or, for a
     // tile without a button, the shown palette with none pressed; and its

@@ -1,6 +1,7 @@
 #include "editierstand.h"
 #include "aufnahmehilfe.h"
-#include "einstellungen.h"
+#include "einstellung.h"
+#include "optionen.h"
 #include "kartendokument.h"
 #include "palettenleiste.h"
 #include "soundplayer.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
@@ -48,50 +50,49 @@ class EinstellungenTest : public QObject
 private slots:
     void init() { ordner = std::make_unique<QTemporaryDir>(); }
 
-    // Every value comes back as written; a new setting that is forgotten in
-    // one of the two functions shows here.
+    // Every kind of value comes back as written, and a list written by
+    // another window's bindings reads into this one's.
     void roundTrip()
     {
-        Einstellungen e;
-        e.fensterGeometrie = "geo";
-        e.fensterZustand = "zu";
-        e.standardleiste = false;
-        e.werkzeugleiste = false;
-        e.statusleiste = false;
-        e.palette = 2;
-        e.feldtyp = 200;
-        e.oeffnenOrdner = "/ö/auf";
-        e.speichernOrdner = "/zu";
-        e.sound = false;
-        e.sicherungskopie = false;
-        e.kantenAutomatisch = false;
-        e.ressourcen = QStringList{"a.bmp", "b, c.bmp"};
-        e.zoom = 300;
-        e.uebersichtGeometrie = "ort";
-        e.bildOrdner = "/bild";
-        e.raster = true;
-        e.uebersicht = true;
-        e.zufall = true;
+        bool schalter = false;
+        int zahl = 200;
+        QString text = "/ö/auf";
+        QByteArray daten = "geo";
+        QStringList liste{"a.bmp", "b, c.bmp"};
+        std::optional<QStringList> gewaehlt = QStringList{"x.bmp"};
+        const auto binden = [](Einstellungsliste &l, bool &b, int &z, QString &t, QByteArray &d, QStringList &li,
+                               std::optional<QStringList> &o) {
+            l.binden<bool>({"editor/sound", true}, [&] { return b; }, [&](const bool &w) { b = w; });
+            l.binden<int>({"editor/feldtyp", 1, 0, 255}, [&] { return z; }, [&](const int &w) { z = w; });
+            l.binden<QString>({"dateien/oeffnenOrdner", {}}, [&] { return t; }, [&](const QString &w) { t = w; });
+            l.binden<QByteArray>({"fenster/geometrie", {}}, [&] { return d; }, [&](const QByteArray &w) { d = w; });
+            l.binden<QStringList>({"liste", {}}, [&] { return li; }, [&](const QStringList &w) { li = w; });
+            l.binden<std::optional<QStringList>>({"optionen/ressourcen", std::nullopt}, [&] { return o; },
+                                                 [&](const std::optional<QStringList> &w) { o = w; });
+        };
         {
+            Einstellungsliste schreiber;
+            binden(schreiber, schalter, zahl, text, daten, liste, gewaehlt);
             QSettings s(datei(), QSettings::IniFormat);
-            EinstellungenSchreiben(s, e);
+            schreiber.schreiben(s);
         }
+        bool b = true;
+        int z = 0;
+        QString t;
+        QByteArray d;
+        QStringList li;
+        std::optional<QStringList> o;
+        Einstellungsliste leser;
+        binden(leser, b, z, t, d, li, o);
         QSettings s(datei(), QSettings::IniFormat);
-        const Einstellungen g = EinstellungenLesen(s);
-        QCOMPARE(g.fensterGeometrie, e.fensterGeometrie);
-        QCOMPARE(g.fensterZustand, e.fensterZustand);
-        QCOMPARE(std::tuple(g.standardleiste, g.werkzeugleiste, g.statusleiste, g.sound, g.sicherungskopie,
-                            g.kantenAutomatisch),
-                 std::tuple(false, false, false, false, false, false));
-        QCOMPARE(g.palette, 2);
-        QCOMPARE(g.feldtyp, std::uint8_t(200));
-        QCOMPARE(g.oeffnenOrdner, e.oeffnenOrdner);
-        QCOMPARE(g.speichernOrdner, e.speichernOrdner);
-        QCOMPARE(g.ressourcen, e.ressourcen);
-        QCOMPARE(g.zoom, 300);
-        QCOMPARE(g.uebersichtGeometrie, e.uebersichtGeometrie);
-        QCOMPARE(g.bildOrdner, e.bildOrdner);
-        QCOMPARE(std::tuple(g.raster, g.uebersicht, g.zufall), std::tuple(true, true, true));
+        leser.lesen(s);
+        QCOMPARE(std::tuple(b, z, t, d, li, o), std::tuple(schalter, zahl, text, daten, liste, gewaehlt));
+        // A list never chosen is not written, and reads as never chosen.
+        o.reset();
+        leser.schreiben(s);
+        leser.lesen(s);
+        QCOMPARE(o, std::nullopt);
+        QVERIFY(!s.contains("optionen/ressourcen"));
     }
 
     void unusableSettingsGiveDefaults_data()
@@ -103,6 +104,7 @@ private slots:
         QTest::newRow("newer version") << QByteArray("[General]\nversion=99\n[editor]\nsound=false\n") << true;
         QTest::newRow("values of the wrong kind")
             << QByteArray("[editor]\nsound=vielleicht\npalette=7\nfeldtyp=-4\n[fenster]\nstatusleiste=2\n") << false;
+        QTest::newRow("out of range") << QByteArray("[editor]\npalette=3\nfeldtyp=256\n") << false;
     }
 
     void unusableSettingsGiveDefaults()
@@ -111,18 +113,45 @@ private slots:
         QFETCH(bool, bleibt);
         schreiben(inhalt);
         QSettings s(datei(), QSettings::IniFormat);
-        const Einstellungen e = EinstellungenLesen(s);
-        const Einstellungen vorgabe;
-        QCOMPARE(std::tuple(e.sound, e.palette, e.feldtyp, e.statusleiste),
-                 std::tuple(vorgabe.sound, vorgabe.palette, vorgabe.feldtyp, vorgabe.statusleiste));
-        QVERIFY(ZuletztLesen(s).isEmpty());
-        QVERIFY(BeimBeendenSpeichernLesen(s));
+        const Einstellung<bool> sound{"editor/sound", true};
+        const Einstellung<bool> statusleiste{"fenster/statusleiste", true};
+        const Einstellung<int> palette{"editor/palette", 0, 0, 2};
+        const Einstellung<int> feldtyp{"editor/feldtyp", 1, 0, 255};
+        QCOMPARE(std::tuple(sound.lesen(s), statusleiste.lesen(s), palette.lesen(s), feldtyp.lesen(s)),
+                 std::tuple(true, true, 0, 1));
+        QVERIFY(ZuletztListe.lesen(s).isEmpty());
+        QVERIFY(BeimBeendenSpeichernEinstellung.lesen(s));
         // A window over such settings starts and ends normally.
         TZendaroMain w(nullptr, hilfe);
         w.EinstellungenLaden(s);
+        QVERIFY(w.optionen().sound && w.Menue.Statusleiste1->isChecked());
+        QCOMPARE(w.HolderPanel->gezeigtePalette(), Palette::Gruenland);
         w.EinstellungenBeimBeenden();
         s.sync();
         QCOMPARE(lesen() == inhalt, bleibt);
+    }
+
+    // The README's table of kept settings names exactly what the window
+    // keeps at its end and what is stored at once.
+    void readmeListsTheSettings()
+    {
+        QFile readme(QStringLiteral(ZENDARO_QUELLEN "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        QStringList beschrieben;
+        static const QRegularExpression zeile(QStringLiteral("^\\| `([a-zA-Z/]+)` \\|"));
+        const QStringList zeilen = QString::fromUtf8(readme.readAll()).split('\n');
+        for (qsizetype i = zeilen.indexOf(QStringLiteral("| Key | Kept |")); i >= 0 && i < zeilen.size(); ++i) {
+            if (zeilen[i].isEmpty())
+                break;
+            if (const auto treffer = zeile.match(zeilen[i]); treffer.hasMatch())
+                beschrieben << treffer.captured(1);
+        }
+        TZendaroMain w(nullptr, hilfe);
+        QStringList gehalten = w.einstellungsliste().schluessel();
+        gehalten << BeimBeendenSpeichernEinstellung.schluessel() << ZuletztListe.schluessel();
+        beschrieben.sort();
+        gehalten.sort();
+        QCOMPARE(beschrieben, gehalten);
     }
 
     void recentListOrderAndLimit()
@@ -226,7 +255,7 @@ private slots:
             w.EinstellungenBeimBeenden();
         }
         QSettings s(datei(), QSettings::IniFormat);
-        QVERIFY(!EinstellungenLesen(s).statusleiste);
+        QVERIFY(!Einstellung<bool>(QStringLiteral("fenster/statusleiste"), true).lesen(s));
     }
 };
 

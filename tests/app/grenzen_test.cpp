@@ -1,5 +1,5 @@
 #include "aufnahmehilfe.h"
-#include "einstellungen.h"
+#include "einstellung.h"
 #include "kartendatei.h"
 #include "kartendokument.h"
 #include "kartenstueck.h"
@@ -91,9 +91,7 @@ private slots:
         TZendaroMain w(nullptr, hilfe);
         const QRect vorher = w.geometry();
         QSettings speicher(pfad(QStringLiteral("geometrie.conf")), QSettings::IniFormat);
-        Einstellungen e;
-        e.fensterGeometrie = Geometrie(gespeichert);
-        EinstellungenSchreiben(speicher, e);
+        Einstellung<QByteArray>(QStringLiteral("fenster/geometrie"), {}).schreiben(speicher, Geometrie(gespeichert));
         QCOMPARE(w.EinstellungenLaden(speicher), genommen);
         if (!genommen) {
             QCOMPARE(w.geometry(), vorher);
