@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QSettings>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -49,11 +48,6 @@ bool GeometrieHolen(QWidget &fenster, const QByteArray &geometrie, QSize mindest
     return true;
 }
 
-QString Ordner(const QFileDialog &dialog)
-{
-    return dialog.directory().absolutePath();
-}
-
 } // namespace
 
 // Bound in the order they are applied: the window's state before its bars,
@@ -84,13 +78,15 @@ void TZendaroMain::einstellungenBinden()
                       [this](const int &code) { AktuellenFeldtypSetzen(std::uint8_t(code)); });
     liste.binden({QStringLiteral("editor/kantenAutomatisch"), true}, Menue.KantenAutomatisch1);
     liste.binden({QStringLiteral("editor/zufall"), false}, Menue.Zufall1);
-    for (auto [schluessel, dialog] : {std::pair(QStringLiteral("dateien/oeffnenOrdner"), OpenDialog1),
-                                      std::pair(QStringLiteral("dateien/speichernOrdner"), SaveDialog1)})
-        liste.binden<QString>({schluessel, {}}, [dialog] { return Ordner(*dialog); },
-                              [dialog](const QString &ordner) {
-                                  if (!ordner.isEmpty())
-                                      dialog->setDirectory(ordner);
+    const auto ordner = [&](const QString &schluessel, QFileDialog *dialog) {
+        liste.binden<QString>({schluessel, {}}, [dialog] { return dialog->directory().absolutePath(); },
+                              [dialog](const QString &pfad) {
+                                  if (!pfad.isEmpty())
+                                      dialog->setDirectory(pfad);
                               });
+    };
+    ordner(QStringLiteral("dateien/oeffnenOrdner"), OpenDialog1);
+    ordner(QStringLiteral("dateien/speichernOrdner"), SaveDialog1);
     liste.binden<QString>({QStringLiteral("dateien/bildOrdner"), {}}, [this] { return BildExporter->ordner(); },
                           [this](const QString &ordner) { BildExporter->setOrdner(ordner); });
     const auto option = [&]<typename T>(Einstellung<T> einstellung, T Optionen::*feld) {
@@ -123,13 +119,7 @@ void TZendaroMain::einstellungenBinden()
                                                                                  : QByteArray();
                              },
                              [this](const QByteArray &ort) { GeometrieHolen(*Uebersicht, ort, QSize(64, 48)); });
-    // The overview opens once the window is up, over its map.
-    liste.binden<bool>({QStringLiteral("ansicht/uebersichtOffen"), false},
-                       [this] { return Menue.Uebersicht1->isChecked(); },
-                       [this](const bool &offen) {
-                           Menue.Uebersicht1->setChecked(offen);
-                           QTimer::singleShot(0, this, &TZendaroMain::Uebersicht1Click);
-                       });
+    liste.binden({QStringLiteral("ansicht/uebersichtOffen"), false}, Menue.Uebersicht1);
     liste.binden<QByteArray>({QStringLiteral("fenster/geometrie"), {}}, [this] { return saveGeometry(); },
                              [this](const QByteArray &ort) { m_ortGeholt = GeometrieHolen(*this, ort, QSize(320, 240)); });
 }
@@ -138,6 +128,8 @@ bool TZendaroMain::EinstellungenLaden(QSettings &speicher)
 {
     m_einstellungen = &speicher;
     m_einstellungsliste.lesen(speicher);
+    // The overview opens once the window is up, over its map.
+    QMetaObject::invokeMethod(this, "Uebersicht1Click", Qt::QueuedConnection);
     Optionen optionen = m_optionen;
     optionen.beimBeendenSpeichern = BeimBeendenSpeichernEinstellung.lesen(speicher);
     OptionenSetzen(optionen);

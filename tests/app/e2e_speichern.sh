@@ -40,6 +40,8 @@ xvfb=$!
 exec 3>&-
 warten 10 test -s "$arbeit/display"
 export DISPLAY=":$(cat "$arbeit/display")"
+# The suite runs headless; this test alone needs the X display.
+export QT_QPA_PLATFORM=xcb
 warten 10 xdotool getmouselocation
 warten 10 xdotool getmouselocation
 
