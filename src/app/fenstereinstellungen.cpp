@@ -78,15 +78,15 @@ void TZendaroMain::einstellungenBinden()
                       [this](const int &code) { AktuellenFeldtypSetzen(std::uint8_t(code)); });
     liste.binden({QStringLiteral("editor/kantenAutomatisch"), true}, Menue.KantenAutomatisch1);
     liste.binden({QStringLiteral("editor/zufall"), false}, Menue.Zufall1);
-    const auto ordner = [&](const QString &schluessel, QFileDialog *dialog) {
+    const auto ordner = [&](const QString &schluessel, DateiDialog *dialog) {
         liste.binden<QString>({schluessel, {}}, [dialog] { return dialog->directory().absolutePath(); },
                               [dialog](const QString &pfad) {
                                   if (!pfad.isEmpty())
                                       dialog->setDirectory(pfad);
                               });
     };
-    ordner(QStringLiteral("dateien/oeffnenOrdner"), OpenDialog1);
-    ordner(QStringLiteral("dateien/speichernOrdner"), SaveDialog1);
+    ordner(QStringLiteral("dateien/oeffnenOrdner"), &OpenDialog1);
+    ordner(QStringLiteral("dateien/speichernOrdner"), &SaveDialog1);
     liste.binden<QString>({QStringLiteral("dateien/bildOrdner"), {}}, [this] { return BildExporter->ordner(); },
                           [this](const QString &ordner) { BildExporter->setOrdner(ordner); });
     const auto option = [&]<typename T>(Einstellung<T> einstellung, T Optionen::*feld) {
