@@ -2,8 +2,8 @@
 #
 # A new subcommand or option goes into the tables below: _zendaro_map_optionen
 # lists each subcommand's options, _zendaro_map_werte what follows an option
-# (datei: a map file, bild: a picture, ordner: a folder, frei: a value with
-# nothing to offer, schalter: no value). The tests compare these tables with
+# (datei: a map file, bild: a picture, ordner: a folder, wahl:A B: one of
+# the words, frei: a value with nothing to offer, schalter: no value). The tests compare these tables with
 # the program's --help texts.
 
 declare -A _zendaro_map_optionen=(
@@ -12,6 +12,8 @@ declare -A _zendaro_map_optionen=(
     [normalize]="-o"
     [render]="-o --tiles --scale"
     [generate]="-o --seiten --seed --wasser --sand --wald --strassen --varianten"
+    [stats]="--bereiche --json"
+    [thumbnail]="--tiles"
 )
 
 declare -A _zendaro_map_werte=(
@@ -29,6 +31,8 @@ declare -A _zendaro_map_werte=(
     [--wald]=frei
     [--strassen]=frei
     [--varianten]=frei
+    [--bereiche]="wahl:seiten haelften viertel"
+    [--json]=schalter
 )
 
 _zendaro_map()
@@ -51,6 +55,7 @@ _zendaro_map()
             bild) _zendaro_map_dateien '*.png' '*.bmp' ;;
             ordner) compopt -o filenames 2>/dev/null
                     mapfile -t COMPREPLY < <(compgen -d -- "$cur") ;;
+            wahl:*) mapfile -t COMPREPLY < <(compgen -W "${wert#wahl:}" -- "$cur") ;;
         esac
         return
     fi

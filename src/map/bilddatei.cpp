@@ -31,3 +31,8 @@ void KartenBildSchreiben(const TKarte &karte, const QString &dateiName, double m
                            .arg(QFileInfo(dateiName).fileName()));
     DateiErsetzen(dateiName, BildDaten(KartenBild(karte, massstab), *format));
 }
+
+void VorschauSchreiben(const TKarte &karte, const QString &dateiName, int laengereSeite)
+{
+    DateiErsetzen(dateiName, BildDaten(KartenVorschau(karte, laengereSeite), BildFormat::Png));
+}

@@ -14,3 +14,6 @@ QByteArray BildDaten(const QImage &bild, BildFormat format);
 // name asks for. Throws BildZuGross before drawing a picture that is too
 // large, AppError for an unknown extension, InOutError when writing fails.
 void KartenBildSchreiben(const TKarte &karte, const QString &dateiName, double massstab = 1.0);
+
+// Writes KartenVorschau(karte, laengereSeite) as PNG, whatever the name.
+void VorschauSchreiben(const TKarte &karte, const QString &dateiName, int laengereSeite);

@@ -138,9 +138,9 @@ BildMass KartenBildMass(const TKarte &karte, double massstab)
     return {Skaliert(ungeskaliert.breite, massstab), Skaliert(ungeskaliert.hoehe, massstab)};
 }
 
-BildZuGross::BildZuGross(BildMass mass)
+BildZuGross::BildZuGross(BildMass mass, std::int64_t grenze)
     : AppError(QStringLiteral("Das Bild wäre %1 × %2 Pixel groß, das sind mehr als die erlaubten %3 Pixel")
-                   .arg(QString::number(mass.breite), QString::number(mass.hoehe), QString::number(MaxBildPixel)))
+                   .arg(QString::number(mass.breite), QString::number(mass.hoehe), QString::number(grenze)))
 {
 }
 
@@ -192,6 +192,21 @@ QImage KartenBild(const TKarte &karte, double massstab)
     }
     const BildMass mass = KartenBildMass(karte, massstab);
     return Skalieren(KartenBild32(karte), mass, massstab);
+}
+
+QImage KartenVorschau(const TKarte &karte, int laengereSeite)
+{
+    const BildMass voll = KartenBildMass(karte);
+    if (voll.pixel() > MaxVorschauPixel)
+        throw BildZuGross(voll, MaxVorschauPixel);
+    if (voll.pixel() == 0 || laengereSeite <= 0)
+        throw AppError(QStringLiteral("Die Karte hat kein Bild"));
+    QImage bild = KartenBildIndiziert(karte);
+    if (bild.isNull())
+        bild = KartenBild32(karte);
+    const Qt::TransformationMode modus =
+        laengereSeite < std::max(voll.breite, voll.hoehe) ? Qt::SmoothTransformation : Qt::FastTransformation;
+    return bild.scaled(laengereSeite, laengereSeite, Qt::KeepAspectRatio, modus);
 }
 
 QImage SeitenBild(const TKarte &karte, int seite, double massstab)

@@ -29,7 +29,7 @@ BildMass KartenBildMass(const TKarte &karte, double massstab = 1.0);
 class BildZuGross : public AppError
 {
 public:
-    explicit BildZuGross(BildMass mass);
+    explicit BildZuGross(BildMass mass, std::int64_t grenze = MaxBildPixel);
 };
 
 // Throws BildZuGross unless the picture at this scale, and the one at scale 1
@@ -44,6 +44,16 @@ void BildGroessePruefen(const TKarte &karte, double massstab = 1.0);
 // makes it a quarter of the size and quick to encode. Throws BildZuGross
 // before drawing anything too large.
 QImage KartenBild(const TKarte &karte, double massstab = 1.0);
+
+// The largest picture at scale 1 a preview is made from: a file manager asks
+// for one of every map in a folder, so it must stay quick even for a forged
+// map of huge pages (a standard 16-page map is 4.5 million pixels).
+constexpr std::int64_t MaxVorschauPixel = 16'000'000;
+
+// The whole map scaled so that its longer side is `laengereSeite` pixels,
+// for a file manager's preview. Throws BildZuGross when the picture at scale 1
+// exceeds MaxVorschauPixel, AppError when the map shows no page.
+QImage KartenVorschau(const TKarte &karte, int laengereSeite);
 
 // The two ways KartenBild draws at scale 1: page images composed with a
 // painter in 32 bits, or tile rows copied into an 8-bit picture (a null image

@@ -53,6 +53,23 @@ cd "$scratch"
 awk 'NR <= 9 { print; next } { printf "51\r\n" }' start.map > sand.map
 "$prefix/bin/zendaro-map" check sand.map
 "$prefix/bin/zendaro-map" render sand.map -o sand.png
+
+# The thumbnailer's Exec line run as a file manager runs it: %i, %o and %s
+# replaced word by word, the program found on the path.
+thumbnailer=$prefix/share/thumbnailers/zendaro.thumbnailer
+grep -qx 'MimeType=application/x-kronvale-map;' "$thumbnailer" || { echo "thumbnailer: no map type"; exit 1; }
+read -ra woerter <<< "$(sed -n 's/^Exec=//p' "$thumbnailer")"
+for i in "${!woerter[@]}"; do
+  case ${woerter[$i]} in
+    %i) woerter[$i]=$scratch/start.map ;;
+    %o) woerter[$i]=$scratch/vorschau.png ;;
+    %s) woerter[$i]=256 ;;
+  esac
+done
+env PATH="$prefix/bin:$PATH" "${woerter[@]}"
+[ "$(identify -format '%m %wx%h' vorschau.png)" = "PNG 256x176" ] || { echo "thumbnailer: wrong preview"; exit 1; }
+echo "Thumbnailer: $(identify -format '%m %wx%h' vorschau.png)"
+
 typ=$(xdg-mime query filetype start.map)
 [ "$typ" = application/x-kronvale-map ] || { echo "xdg-mime: start.map is $typ"; exit 1; }
 # GIO rereads the desktop database on its own schedule: give it a few tries.

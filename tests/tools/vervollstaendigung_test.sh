@@ -58,6 +58,7 @@ pruefe "blaetter karte.map " zendaro-map check ""
 pruefe "bild.png blaetter " zendaro-map render karte.map -o ""
 pruefe "blaetter " zendaro-map render karte.map --tiles ""
 pruefe "--help -o " zendaro-map normalize karte.map -
+pruefe "haelften " zendaro-map stats karte.map --bereiche h
 
 [ $fehler -eq 0 ] || echo "Die Tabellen stehen am Anfang von $2."
 exit $fehler

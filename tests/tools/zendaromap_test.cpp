@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -362,6 +365,66 @@ private slots:
             QCOMPARE(hilfe.ende, 0);
             QVERIFY(hilfe.out.startsWith("Aufruf: zendaro-map " + QByteArray(befehl)));
         }
+    }
+
+    // Four pages of meadow with a sea down the first column of pages 2 and
+    // 4, which parts the left half's land from the right's.
+    void statistikAlsJson()
+    {
+        QByteArray karte = "Kronvale 1.0 Karte\r\n(c) 1996, Plexadyne/Corvanthe\r\n\r\n0\r\n640\r\n440\r\n176\r\n4\r\n40\r\n";
+        for (int feld = 1; feld <= 176; ++feld)
+            for (int seite = 1; seite <= 4; ++seite)
+                karte += seite % 2 == 0 && feld % 16 == 1 ? "22\r\n" : "1\r\n";
+        schreiben("meer.map", karte);
+        const Lauf lauf = starten({"stats", pfad("meer.map"), "--bereiche", "haelften", "--json"});
+        QCOMPARE(lauf.ende, 0);
+        QJsonParseError fehler;
+        const QJsonObject s = QJsonDocument::fromJson(lauf.out, &fehler).object();
+        QVERIFY2(fehler.error == QJsonParseError::NoError, lauf.out.constData());
+        QCOMPARE(s["felder"].toInt(), 704);
+        const QJsonObject gelaende = s["gelaende"].toObject();
+        QCOMPARE(gelaende.keys(), QStringList({"fels", "sand", "sonstige", "strasse", "wald", "wasser", "wiese"}));
+        QCOMPARE(gelaende["wasser"].toInt(), 22);
+        QCOMPARE(gelaende["wiese"].toInt(), 682);
+        const QJsonArray bereiche = s["bereiche"].toArray();
+        QCOMPARE(bereiche.size(), 2);
+        QCOMPARE(bereiche[0].toObject()["felder"].toInt(), 352);
+        QCOMPARE(bereiche[0].toObject()["gelaende"].toObject()["wasser"].toInt(), 0);
+        QCOMPARE(bereiche[1].toObject()["gelaende"].toObject()["wasser"].toInt(), 22);
+        QCOMPARE(s["landflaechen"].toObject(), QJsonObject({{"anzahl", 2}, {"groesste", 352}}));
+        QCOMPARE(s["gewaesser"].toObject(), QJsonObject({{"anzahl", 1}, {"groesste", 22}}));
+        QCOMPARE(s["verbunden"].toBool(true), false);
+        QVERIFY(s["wege"].toArray()[0].toArray()[1].isNull());
+
+        // Per page by default; the text names the same figures.
+        const Lauf text = starten({"stats", pfad("meer.map")});
+        QCOMPARE(text.ende, 0);
+        QVERIFY2(text.out.contains("Bereich 4: 176 Felder, wasser 11 (6,"), text.out.constData());
+        QVERIFY(text.out.contains("Landflächen: 2, die größte 352 Felder"));
+        QCOMPARE(starten({"stats", pfad("meer.map"), "--bereiche", "drittel"}).ende, 64);
+    }
+
+    // A file manager's preview: the longer side as asked, PNG whatever the
+    // name, and a forged map of huge pages refused quickly.
+    void vorschauHatDieVerlangteGroesse()
+    {
+        schreiben("drei.map", "Kronvale 1.0 Karte\r\n(c) 1996, Plexadyne/Corvanthe\r\n\r\n0\r\n80\r\n40\r\n2\r\n3\r\n40\r\n"
+                              "22\r\n51\r\n1\r\n22\r\n51\r\n1\r\n");
+        const QString kacheln = QStringLiteral(ZENDARO_TILES_DIR);
+        QCOMPARE(starten({"thumbnail", pfad("drei.map"), pfad("vorschau"), "64", "--tiles", kacheln}).ende, 0);
+        const QImage bild(pfad("vorschau"), "PNG");
+        QCOMPARE(bild.size(), QSize(64, 32));
+        QCOMPARE(starten({"thumbnail", pfad("drei.map"), pfad("gross.png"), "1000", "--tiles", kacheln}).ende, 0);
+        QCOMPARE(QImage(pfad("gross.png")).size(), QSize(1000, 500));
+
+        QByteArray riesig = "Kronvale 1.0 Karte\r\n(c) 1996, Plexadyne/Corvanthe\r\n\r\n0\r\n4096\r\n4096\r\n1\r\n1\r\n40\r\n1\r\n";
+        schreiben("riesig.map", riesig);
+        const Lauf lauf = starten({"thumbnail", pfad("riesig.map"), pfad("riesig.png"), "256", "--tiles", kacheln});
+        QCOMPARE(lauf.ende, 1);
+        QVERIFY(lauf.err.contains("16000000"));
+        QVERIFY(!QFile::exists(pfad("riesig.png")));
+        for (const char *groesse : {"0", "2049", "x"})
+            QCOMPARE(starten({"thumbnail", pfad("drei.map"), pfad("v.png"), groesse}).ende, 64);
     }
 
 private:

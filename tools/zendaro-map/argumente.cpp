@@ -41,6 +41,10 @@ Argumente ArgumenteLesen(const QStringList &args, const QStringList &erlaubt)
             a.kanten = true;
             continue;
         }
+        if (wort == QLatin1String("--json")) {
+            a.json = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             a.fehler = QStringLiteral("Option %1 braucht einen Wert").arg(wort);
             return a;
@@ -52,6 +56,10 @@ Argumente ArgumenteLesen(const QStringList &args, const QStringList &erlaubt)
             a.kacheln = wert;
         } else if (wort == QLatin1String("--name")) {
             a.name = wert;
+        } else if (wort == QLatin1String("--bereiche")) {
+            a.bereiche = wert;
+        } else if (wort == QLatin1String("--symmetrie")) {
+            a.symmetrie = wert;
         } else if (wort == QLatin1String("--seiten")) {
             a.seiten = GanzeZahl(wort, wert, 1, 16, a.fehler);
         } else if (wort == QLatin1String("--zeitlimit")) {

@@ -14,7 +14,11 @@ struct Argumente
     QString ausgabe;  // -o
     QString kacheln;  // --tiles
     double massstab = 1.0; // --scale
+    int vorschau = 0;      // thumbnail: the longer side in pixels; 0 for render
     bool kanten = false;   // --kanten, a switch without a value
+    bool json = false;     // --json, a switch without a value
+    QString bereiche;      // --bereiche
+    QString symmetrie;     // --symmetrie
     int seiten = 0;   // --seiten, 1..16; 0 when not given
     std::optional<QString> name; // --name
     std::optional<int> zeitLimit; // --zeitlimit, 10..200
@@ -25,8 +29,8 @@ struct Argumente
 
 // Parses `args` (the words after the subcommand). `erlaubt` lists the options
 // the subcommand accepts, from "-o", "--tiles", "--scale", "--kanten",
-// "--seiten", "--name", "--zeitlimit" and the whole-number options of
-// ZahlBereich.
+// "--json", "--bereiche", "--symmetrie", "--seiten", "--name", "--zeitlimit"
+// and the whole-number options of ZahlBereich.
 Argumente ArgumenteLesen(const QStringList &args, const QStringList &erlaubt);
 
 // The range of a whole-number option such as "--seiten"; none for others.

@@ -3,6 +3,8 @@
 #include "argumente.h"
 #include "befehle.h"
 #include "laden.h"
+#include "statistikbefehl.h"
+#include "zeichenmodul.h"
 
 #include "apperror.h"
 #include "ioerror.h"
@@ -37,6 +39,8 @@ const char *kUebersicht =
     "  normalize  eine Kartendatei neu schreiben\n"
     "  render     eine Karte als Bild zeichnen (PNG oder BMP)\n"
     "  generate   eine Zufallskarte schreiben\n"
+    "  thumbnail  eine Vorschau für Dateimanager zeichnen (PNG)\n"
+    "  stats      Gelände, Bereiche und Landflächen einer Karte zählen\n"
     "\n"
     "zendaro-map BEFEHL --help zeigt die Hilfe eines Befehls.\n";
 
@@ -89,6 +93,25 @@ const Befehl kBefehle[] = {
      "Rückgabe: 0 geschrieben, 2 Ein-/Ausgabefehler.\n",
      {"-o", "--seiten", "--seed", "--wasser", "--sand", "--wald", "--strassen", "--varianten"}, 0, true, false,
      ZufallBefehl, ZufallAufrufFehler},
+    {"stats",
+     "Aufruf: zendaro-map stats DATEI [--bereiche seiten|haelften|viertel] [--json]\n"
+     "Zählt die Felder der Karte nach Gelände (wasser, sand, wiese, wald, strasse,\n"
+     "fels, sonstige), ganz und je Bereich, dazu die Landflächen und Gewässer\n"
+     "und ob jeder Bereich jeden anderen über Land erreicht, mit dem kürzesten\n"
+     "Weg in Feldern zwischen ihren Mitten.\n"
+     "--bereiche  je Seite (Vorgabe), linke und rechte Hälfte oder Viertel\n"
+     "--json      als JSON mit felder, gelaende, bereiche, landflaechen,\n"
+     "            gewaesser, verbunden, wege\n"
+     "Rückgabe: 0 gezählt, 1 keine gültige Karte, 2 Ein-/Ausgabefehler.\n",
+     {"--bereiche", "--json"}, 1, false, false, StatistikBefehl, StatistikAufrufFehler},
+    {"thumbnail",
+     "Aufruf: zendaro-map thumbnail DATEI BILD GRÖSSE [--tiles ORDNER]\n"
+     "Zeichnet die Karte als PNG, dessen längere Seite GRÖSSE Pixel (1 bis 2048)\n"
+     "misst, als Vorschau für Dateimanager (zendaro.thumbnailer).\n"
+     "--tiles  Ordner mit Scene1.scn, Scene2.scn, Scene3.scn\n"
+     "Rückgabe: 0 geschrieben, 1 keine gültige Karte oder ein Bild über\n"
+     "16000000 Pixel, 2 Ein-/Ausgabefehler.\n",
+     {"--tiles"}, 3, false, false, VorschauBefehl, VorschauAufrufFehler},
 };
 
 // What a command printed must reach its reader: a full disk or a closed pipe

@@ -11,3 +11,9 @@
 // The module's one entry, looked up by this name.
 extern "C" Q_DECL_EXPORT int zendaro_map_zeichnen(const Argumente &a, Ausgaben io);
 
+
+// thumbnail FILE OUT SIZE: render as a file manager's preview, the longer side
+// SIZE pixels, always PNG.
+int VorschauBefehl(const Argumente &a, Ausgaben io);
+// The usage error of thumbnail's size, or empty.
+QString VorschauAufrufFehler(const Argumente &a);

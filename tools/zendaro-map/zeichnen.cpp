@@ -26,7 +26,10 @@ extern "C" int zendaro_map_zeichnen(const Argumente &a, Ausgaben io)
     if (const int ende = Laden(*karte, a.positionen.first(), io); ende != Ende::Ok)
         return ende;
     try {
-        KartenBildSchreiben(*karte, a.ausgabe, a.massstab);
+        if (a.vorschau > 0)
+            VorschauSchreiben(*karte, a.ausgabe, a.vorschau);
+        else
+            KartenBildSchreiben(*karte, a.ausgabe, a.massstab);
     } catch (const BildZuGross &e) {
         Melden(io.err, errorBoxText(e.message()));
         return Ende::ZuGross;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "befehle.h"
+
+// stats: the ground of a map per group, whole and per area, its land and
+// water regions and whether the areas reach each other over land; as text
+// or JSON.
+int StatistikBefehl(const Argumente &a, Ausgaben io);
+
+// The usage error of stats' options, or empty.
+QString StatistikAufrufFehler(const Argumente &a);
