@@ -144,6 +144,8 @@ void bearbeitenMenue(QMenuBar &leiste, HauptMenue &m)
     m.Einfgen1 = punkt(bearbeiten, "Einfgen1", QStringLiteral("&Einfügen ..."), K::Einfuegen, false,
                        QKeySequence(Qt::CTRL | Qt::Key_V));
     m.Lschen1 = punkt(bearbeiten, "Lschen1", QStringLiteral("&Löschen"), K::Loeschen, false, QKeySequence(Qt::CTRL | Qt::Key_D));
+    trenner(bearbeiten, "N4");
+    m.Ersetzen1 = punkt(bearbeiten, "Ersetzen1", QStringLiteral("Er&setzen ..."), 0, true, QKeySequence(Qt::CTRL | Qt::Key_H));
 }
 
 void einheitenMenue(QMenuBar &leiste)

@@ -30,6 +30,7 @@ struct HauptMenue
     QAction *Kopieren1 = nullptr;
     QAction *Einfgen1 = nullptr;
     QAction *Lschen1 = nullptr;
+    QAction *Ersetzen1 = nullptr;
     QAction *Eigenschaften1 = nullptr;
     QAction *Zufallskarte1 = nullptr;
     QAction *Gestalter1 = nullptr;

@@ -6,6 +6,7 @@
 #include "feldbilder.h"
 #include "feldklang.h"
 #include "helpsystem.h"
+#include "ersetzenbefehl.h"
 #include "kantenbefehle.h"
 #include "kartendokument.h"
 #include "menuehilfe.h"
@@ -266,6 +267,7 @@ void TZendaroMain::werkzeugeVerbinden()
     });
     WerkzeugBefehleVerbinden(*Werkzeuge, editierStand(), Menue, *StatusBar1, *this);
     KantenBefehleVerbinden(*Dokument, *Werkzeuge, Menue, *StatusBar1, *ScrollBox1);
+    ErsetzenBefehlVerbinden(*Dokument, *Werkzeuge, editierStand(), Menue, *this);
 }
 
 EditierStand &TZendaroMain::editierStand() const

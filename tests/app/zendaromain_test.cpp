@@ -577,6 +577,7 @@ private slots:
         QVERIFY(!rueckgaengig->isEnabled());
         QCOMPARE(rueckgaengig->shortcut(), QKeySequence("Ctrl+Z"));
         QCOMPARE(w->findChild<QAction *>("Lschen1")->shortcut(), QKeySequence("Ctrl+D"));
+        QCOMPARE(w->findChild<QAction *>("Ersetzen1")->shortcut(), QKeySequence("Ctrl+H"));
         QCOMPARE(HilfeKontextVon(w->Menue.ffnen1), 10102u);
         QCOMPARE(HilfeKontextVon(w->Menue.Darstellungerneuern1), 10185u);
         QCOMPARE(HilfeKontextVon(w->findChild<QMenu *>("Wiese1")->menuAction()), 10161u);
@@ -608,6 +609,7 @@ private slots:
             QTest::newRow(t) << "Ansicht1" << QString::fromUtf8(t);
         for (const char *t : {"&Zuletzt geöffnet", "Als Bild e&xportieren ..."})
             QTest::newRow(t) << "Datei1" << QString::fromUtf8(t);
+        QTest::newRow("Er&setzen ...") << "Bearbeiten1" << QStringLiteral("Er&setzen ...");
     }
 
     void addedCaptionsHaveTheirOwnAccessLetter()
