@@ -1,6 +1,7 @@
 // Speed of the map statistics after a stroke: the dock recounts a whole
 // 16-page map for every stroke, so this must stay well under a millisecond.
 #include "kartenstatistik.h"
+#include "spiegelfehler.h"
 #include "zufallskarte.h"
 
 #include <benchmark/benchmark.h>
@@ -31,5 +32,19 @@ BENCHMARK(BM_StatistikNachStrich)
     ->Arg(static_cast<int>(BereichsArt::Seiten))
     ->Arg(static_cast<int>(BereichsArt::Viertel))
     ->Unit(benchmark::kMicrosecond);
+
+// The fields off a fourfold symmetry, looked for after every stroke too.
+void BM_SpiegelFehler(benchmark::State &state)
+{
+    auto karte = std::make_unique<TKarte>();
+    ZufallskartenEinstellungen e;
+    e.seiten = 16;
+    ZufallskarteErzeugen(*karte, e);
+    for (auto _ : state) {
+        const std::vector<FeldOrt> fehler = SpiegelFehler(*karte, Spiegelung::Vierfach);
+        benchmark::DoNotOptimize(fehler.data());
+    }
+}
+BENCHMARK(BM_SpiegelFehler)->Unit(benchmark::kMicrosecond);
 
 } // namespace

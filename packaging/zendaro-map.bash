@@ -8,11 +8,11 @@
 
 declare -A _zendaro_map_optionen=(
     [new]="-o --seiten --name --zeitlimit"
-    [check]="--kanten"
+    [check]="--kanten --symmetrie"
     [normalize]="-o"
     [render]="-o --tiles --scale"
     [generate]="-o --seiten --seed --wasser --sand --wald --strassen --varianten"
-    [stats]="--bereiche --json"
+    [stats]="--bereiche --symmetrie --json"
     [thumbnail]="--tiles"
 )
 
@@ -33,6 +33,7 @@ declare -A _zendaro_map_werte=(
     [--varianten]=frei
     [--bereiche]="wahl:seiten haelften viertel"
     [--json]=schalter
+    [--symmetrie]="wahl:links-rechts oben-unten vierfach punkt"
 )
 
 _zendaro_map()

@@ -74,13 +74,29 @@ void Entfernungen(const Zellen &z, int start, std::vector<int> &weit, std::vecto
 
 } // namespace
 
+BereichsArt BereicheDerSpiegelung(Spiegelung spiegelung)
+{
+    switch (spiegelung) {
+    case Spiegelung::LinksRechts:
+    case Spiegelung::Punkt:
+        return BereichsArt::Haelften;
+    case Spiegelung::ObenUnten:
+        return BereichsArt::HaelftenObenUnten;
+    case Spiegelung::Vierfach:
+        return BereichsArt::Viertel;
+    case Spiegelung::Aus:
+        break;
+    }
+    return BereichsArt::Seiten;
+}
+
 Bereichseinteilung BereicheEinteilen(const FeldRaster &raster, BereichsArt art)
 {
     const int breite = raster.groesse().width();
     const int hoehe = raster.groesse().height();
     Bereichseinteilung e;
     e.bereich.assign(static_cast<std::size_t>(breite) * hoehe, -1);
-    e.anzahl = art == BereichsArt::Haelften ? 2 : art == BereichsArt::Viertel ? 4 : 0;
+    e.anzahl = art == BereichsArt::Viertel ? 4 : art == BereichsArt::Seiten ? 0 : 2;
     // -1 on the middle line of an odd length.
     const auto seiteVon = [](int v, int laenge) { return v < laenge / 2 ? 0 : v >= laenge - laenge / 2 ? 1 : -1; };
     for (int y = 0; y < hoehe; ++y)
@@ -97,6 +113,9 @@ Bereichseinteilung BereicheEinteilen(const FeldRaster &raster, BereichsArt art)
                 break;
             case BereichsArt::Haelften:
                 bereich = seiteVon(x, breite);
+                break;
+            case BereichsArt::HaelftenObenUnten:
+                bereich = seiteVon(y, hoehe);
                 break;
             case BereichsArt::Viertel: {
                 const int links = seiteVon(x, breite);

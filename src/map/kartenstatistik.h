@@ -3,14 +3,21 @@
 #include "feldgruppe.h"
 #include "feldraster.h"
 #include "karte.h"
+#include "spiegelung.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 // How a map is cut into player areas: one per page, the left and right
-// halves, or the four quarters of the whole picture the pages form.
-enum class BereichsArt : std::uint8_t { Seiten, Haelften, Viertel };
+// halves, the top and bottom halves, or the four quarters of the whole
+// picture the pages form.
+enum class BereichsArt : std::uint8_t { Seiten, Haelften, HaelftenObenUnten, Viertel };
+
+// The areas a mirror mode gives each player: the halves either side of its
+// axis, the quarters of the fourfold mode, the left and right halves that a
+// half turn swaps; none (Seiten) without a mode.
+BereichsArt BereicheDerSpiegelung(Spiegelung spiegelung);
 
 // The area of every cell of a raster (FeldRaster::index), -1 for none: the
 // middle column or row of an odd width or height belongs to no half.

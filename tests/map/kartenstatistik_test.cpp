@@ -1,4 +1,6 @@
+#include "feldecken.h"
 #include "kartenstatistik.h"
+#include "spiegelfehler.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -6,6 +8,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(BereichsArt)
+Q_DECLARE_METATYPE(Spiegelung)
 
 namespace {
 
@@ -99,6 +102,74 @@ private slots:
         QTEST(QStringLiteral("%1/%2").arg(s.wasser.anzahl).arg(s.wasser.groesste), "wasser");
         QTEST(s.verbunden, "verbunden");
         QTEST(s.weg(0, int(s.bereiche.size()) - 1), "weg");
+    }
+
+    // A map made symmetric by copying the first area's fields, turned, to
+    // their images: no fault and the same figures in every area. One field
+    // changed then breaks it at that field and at each of its images.
+    void symmetry_data()
+    {
+        QTest::addColumn<Spiegelung>("spiegelung");
+        QTest::addColumn<int>("seiten");
+        QTest::newRow("links-rechts, 4 pages") << Spiegelung::LinksRechts << 4;
+        QTest::newRow("oben-unten, 9 pages: the middle row is its own image") << Spiegelung::ObenUnten << 9;
+        QTest::newRow("vierfach, 9 pages") << Spiegelung::Vierfach << 9;
+        QTest::newRow("vierfach, 16 pages") << Spiegelung::Vierfach << 16;
+        QTest::newRow("punkt, 4 pages") << Spiegelung::Punkt << 4;
+    }
+
+    void symmetry()
+    {
+        QFETCH(Spiegelung, spiegelung);
+        QFETCH(int, seiten);
+        auto karte = std::make_unique<TKarte>();
+        StandardGroesseSetzen(*karte, std::uint8_t(seiten));
+        // Any codes: edge tiles of every pattern, trees, street.
+        std::uint32_t zufall = 12345;
+        const auto codes = KantenCodes();
+        for (int seite = 1; seite <= seiten; ++seite)
+            for (int feld = 1; feld <= StandardFelder; ++feld) {
+                zufall = zufall * 1103515245 + 12345;
+                karte->Felder[seite][feld] = codes[(zufall >> 16) % codes.size()];
+            }
+        const FeldRaster raster(*karte);
+        const BereichsArt art = BereicheDerSpiegelung(spiegelung);
+        const Bereichseinteilung einteilung = BereicheEinteilen(raster, art);
+        const auto setzen = [&](QPoint zelle, std::uint8_t code) {
+            const FeldOrt ort = *raster.ort(zelle);
+            karte->Felder[ort.seite][ort.feld] = code;
+        };
+        for (int y = 0; y < raster.groesse().height(); ++y)
+            for (int x = 0; x < raster.groesse().width(); ++x) {
+                const QPoint zelle(x, y);
+                const int bereich = einteilung.bereich[raster.index(zelle)];
+                if (bereich < 0) {
+                    setzen(zelle, 1);   // on an axis: a field that is its own image
+                    continue;
+                }
+                if (bereich > 0)
+                    continue;
+                const FeldOrt ort = *raster.ort(zelle);
+                const std::uint8_t code = karte->Felder[ort.seite][ort.feld];
+                for (const Spiegelbild &bild : SpiegelbilderVon(raster, zelle, spiegelung))
+                    setzen(bild.zelle, GespiegelterCode(code, bild));
+            }
+        QVERIFY(SpiegelFehler(*karte, spiegelung).empty());
+        const KartenStatistik s = StatistikErheben(*karte, art);
+        QCOMPARE(int(s.bereiche.size()), spiegelung == Spiegelung::Vierfach ? 4 : 2);
+        for (const GelaendeZahlen &b : s.bereiche)
+            QCOMPARE(Zahlen(b), Zahlen(s.bereiche.front()));
+
+        const QPoint ecke(0, 0);
+        const bool wasser = FeldEcken(karte->Felder[1][1]) == Ecken{{Gelaende::Wasser, Gelaende::Wasser, Gelaende::Wasser, Gelaende::Wasser}};
+        karte->Felder[1][1] = wasser ? 1 : 22;
+        std::vector<FeldOrt> erwartet;
+        for (const Spiegelbild &bild : SpiegelbilderVon(raster, ecke, spiegelung))
+            erwartet.push_back(*raster.ort(bild.zelle));
+        std::sort(erwartet.begin(), erwartet.end(),
+                  [](FeldOrt a, FeldOrt b) { return a.seite != b.seite ? a.seite < b.seite : a.feld < b.feld; });
+        QVERIFY(SpiegelFehler(*karte, spiegelung) == erwartet);
+        QVERIFY(SpiegelFehler(*karte, Spiegelung::Aus).empty());
     }
 };
 

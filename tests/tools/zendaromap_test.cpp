@@ -402,6 +402,23 @@ private slots:
         QVERIFY2(text.out.contains("Bereich 4: 176 Felder, wasser 11 (6,"), text.out.constData());
         QVERIFY(text.out.contains("Landflächen: 2, die größte 352 Felder"));
         QCOMPARE(starten({"stats", pfad("meer.map"), "--bereiche", "drittel"}).ende, 64);
+
+        // The sea lies right of the axis, meadow opposite: 22 fields each side
+        // break the left-right symmetry, and the areas are the halves.
+        const Lauf spiegel = starten({"stats", pfad("meer.map"), "--symmetrie", "links-rechts", "--json"});
+        QCOMPARE(spiegel.ende, 0);
+        const QJsonObject sp = QJsonDocument::fromJson(spiegel.out).object();
+        QCOMPARE(sp["spiegelfehler"].toInt(), 44);
+        QCOMPARE(sp["spiegelfehlerfelder"].toArray().size(), 44);
+        QCOMPARE(sp["bereiche"].toArray().size(), 2);
+        const Lauf pruefen = starten({"check", pfad("meer.map"), "--symmetrie", "links-rechts"});
+        QCOMPARE(pruefen.ende, 1);
+        QVERIFY2(pruefen.out.contains("Seite 1, Feld 16, Zeile 1, Spalte 16\nSeite 1, Feld 32,"), pruefen.out.constData());
+        QVERIFY(pruefen.out.contains("Seite 2, Feld 1, Zeile 1, Spalte 1\n"));
+        QVERIFY(pruefen.out.contains("Symmetrie links-rechts: 44 Felder mit Fehlern"));
+        // Top and bottom mirror each other: the sea runs down both.
+        QCOMPARE(starten({"check", pfad("meer.map"), "--symmetrie", "oben-unten"}).ende, 0);
+        QCOMPARE(starten({"check", pfad("meer.map"), "--symmetrie", "quer"}).ende, 64);
     }
 
     // A file manager's preview: the longer side as asked, PNG whatever the

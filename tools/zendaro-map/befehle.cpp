@@ -6,6 +6,7 @@
 #include "kantenfehler.h"
 #include "kartendatei.h"
 #include "laden.h"
+#include "statistikbefehl.h"
 #include "zufallskarte.h"
 
 #include <QFile>
@@ -41,14 +42,7 @@ int Schreiben(const TKarte &karte, const QString &datei, Ausgaben io)
 int KantenMelden(const TKarte &karte, Ausgaben io)
 {
     const std::vector<FeldOrt> fehler = KantenFehler(karte);
-    const int spalten = std::max(Spalten(karte), 1);
-    for (const FeldOrt &ort : fehler)
-        io.out << QStringLiteral("Seite %1, Feld %2, Zeile %3, Spalte %4")
-                      .arg(ort.seite)
-                      .arg(ort.feld)
-                      .arg((ort.feld - 1) / spalten + 1)
-                      .arg((ort.feld - 1) % spalten + 1)
-               << Qt::endl;
+    FelderAusgeben(karte, fehler, io);
     if (fehler.empty()) {
         io.out << "Kanten: keine Fehler" << Qt::endl;
         return Ende::Ok;
@@ -59,6 +53,18 @@ int KantenMelden(const TKarte &karte, Ausgaben io)
 }
 
 } // namespace
+
+void FelderAusgeben(const TKarte &karte, const std::vector<FeldOrt> &felder, Ausgaben io)
+{
+    const int spalten = std::max(Spalten(karte), 1);
+    for (const FeldOrt &ort : felder)
+        io.out << QStringLiteral("Seite %1, Feld %2, Zeile %3, Spalte %4")
+                      .arg(ort.seite)
+                      .arg(ort.feld)
+                      .arg((ort.feld - 1) / spalten + 1)
+                      .arg((ort.feld - 1) % spalten + 1)
+               << Qt::endl;
+}
 
 int NeuBefehl(const Argumente &a, Ausgaben io)
 {
@@ -101,7 +107,9 @@ int PruefBefehl(const Argumente &a, Ausgaben io)
                        Anzahl(karte->AnzahlFelder, "Feld", "Feldern"), QString::number(karte->SeitenBreite),
                        QString::number(karte->SeitenHoehe), QString::number(karte->FeldGroesse))
            << Qt::endl;
-    return a.kanten ? KantenMelden(*karte, io) : Ende::Ok;
+    const int kanten = a.kanten ? KantenMelden(*karte, io) : Ende::Ok;
+    const int symmetrie = a.symmetrie.isEmpty() ? Ende::Ok : SymmetrieMelden(*karte, a, io);
+    return std::max(kanten, symmetrie);
 }
 
 int NormalisierBefehl(const Argumente &a, Ausgaben io)

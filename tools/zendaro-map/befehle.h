@@ -2,7 +2,12 @@
 
 #include "argumente.h"
 
+#include "feldort.h"
+#include "karte.h"
+
 #include <QTextStream>
+
+#include <vector>
 
 // Exit codes shared by the subcommands.
 namespace Ende {
@@ -10,6 +15,7 @@ constexpr int Ok = 0;
 constexpr int KeineKarte = 1;
 constexpr int ZuGross = 1; // the picture would exceed MaxBildPixel
 constexpr int KantenFehler = 1; // check --kanten found fields that disagree
+constexpr int SymmetrieFehler = 1; // check --symmetrie found fields off the mirror mode
 constexpr int EaFehler = 2;
 constexpr int Aufruf = 64; // usage error, as sysexits' EX_USAGE
 } // namespace Ende
@@ -19,6 +25,10 @@ struct Ausgaben
     QTextStream &out;
     QTextStream &err;
 };
+
+// One line per field: page, field, and row and column counted from 1 like
+// the field numbers.
+void FelderAusgeben(const TKarte &karte, const std::vector<FeldOrt> &felder, Ausgaben io);
 
 int NeuBefehl(const Argumente &a, Ausgaben io);
 int PruefBefehl(const Argumente &a, Ausgaben io);

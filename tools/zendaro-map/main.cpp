@@ -55,13 +55,16 @@ const Befehl kBefehle[] = {
      "--zeitlimit  Zeitlimit in Runden, 10 bis 200\n",
      {"-o", "--seiten", "--name", "--zeitlimit"}, 0, false, false, NeuBefehl},
     {"check",
-     "Aufruf: zendaro-map check DATEI [--kanten]\n"
+     "Aufruf: zendaro-map check DATEI [--kanten] [--symmetrie MODUS]\n"
      "Prüft eine Kartendatei und gibt eine Zusammenfassung aus.\n"
      "--kanten  nennt dazu jedes Feld, dessen Bild an einer gemeinsamen Ecke\n"
      "          nicht zu einem Nachbarn passt (Seite, Feld, Zeile, Spalte)\n"
+     "--symmetrie  nennt jedes Feld, dessen Ecken nicht zu denen seiner\n"
+     "          Spiegelbilder passen; MODUS links-rechts, oben-unten, vierfach\n"
+     "          oder punkt\n"
      "Rückgabe: 0 gültige Karte, 1 keine gültige Karte oder (mit --kanten)\n"
-     "Kantenfehler, 2 Ein-/Ausgabefehler.\n",
-     {"--kanten"}, 1, false, false, PruefBefehl},
+     "Kantenfehler oder (mit --symmetrie) Spiegelfehler, 2 Ein-/Ausgabefehler.\n",
+     {"--kanten", "--symmetrie"}, 1, false, false, PruefBefehl, SymmetrieAufrufFehler},
     {"normalize",
      "Aufruf: zendaro-map normalize DATEI [-o AUSGABE]\n"
      "Liest eine Karte und schreibt sie in der Normalform zurück (nach AUSGABE,\n"
@@ -94,16 +97,21 @@ const Befehl kBefehle[] = {
      {"-o", "--seiten", "--seed", "--wasser", "--sand", "--wald", "--strassen", "--varianten"}, 0, true, false,
      ZufallBefehl, ZufallAufrufFehler},
     {"stats",
-     "Aufruf: zendaro-map stats DATEI [--bereiche seiten|haelften|viertel] [--json]\n"
+     "Aufruf: zendaro-map stats DATEI [--bereiche seiten|haelften|viertel]\n"
+     "                         [--symmetrie MODUS] [--json]\n"
      "Zählt die Felder der Karte nach Gelände (wasser, sand, wiese, wald, strasse,\n"
      "fels, sonstige), ganz und je Bereich, dazu die Landflächen und Gewässer\n"
      "und ob jeder Bereich jeden anderen über Land erreicht, mit dem kürzesten\n"
      "Weg in Feldern zwischen ihren Mitten.\n"
      "--bereiche  je Seite (Vorgabe), linke und rechte Hälfte oder Viertel\n"
+     "--symmetrie  zählt dazu die Felder, die MODUS (links-rechts, oben-unten,\n"
+     "            vierfach, punkt) brechen; Bereiche sind ohne --bereiche\n"
+     "            die Hälften oder Viertel des Modus\n"
      "--json      als JSON mit felder, gelaende, bereiche, landflaechen,\n"
-     "            gewaesser, verbunden, wege\n"
+     "            gewaesser, verbunden, wege, mit --symmetrie auch\n"
+     "            spiegelfehler und spiegelfehlerfelder\n"
      "Rückgabe: 0 gezählt, 1 keine gültige Karte, 2 Ein-/Ausgabefehler.\n",
-     {"--bereiche", "--json"}, 1, false, false, StatistikBefehl, StatistikAufrufFehler},
+     {"--bereiche", "--symmetrie", "--json"}, 1, false, false, StatistikBefehl, StatistikAufrufFehler},
     {"thumbnail",
      "Aufruf: zendaro-map thumbnail DATEI BILD GRÖSSE [--tiles ORDNER]\n"
      "Zeichnet die Karte als PNG, dessen längere Seite GRÖSSE Pixel (1 bis 2048)\n"

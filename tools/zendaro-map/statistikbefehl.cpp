@@ -2,6 +2,7 @@
 
 #include "kartenstatistik.h"
 #include "laden.h"
+#include "spiegelfehler.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,6 +47,12 @@ QJsonObject GelaendeJson(const GelaendeZahlen &z)
 QJsonObject FlaechenJson(const Flaechen &f)
 {
     return {{QStringLiteral("anzahl"), f.anzahl}, {QStringLiteral("groesste"), f.groesste}};
+}
+
+// The mirror mode --symmetrie names; Aus when it is not given.
+std::optional<Spiegelung> SpiegelungVon(const Argumente &a)
+{
+    return a.symmetrie.isEmpty() ? Spiegelung::Aus : SpiegelungZuName(a.symmetrie);
 }
 
 QJsonObject StatistikJson(const KartenStatistik &s)
@@ -110,11 +117,39 @@ void StatistikText(const KartenStatistik &s, QTextStream &out)
 
 } // namespace
 
+QString SymmetrieAufrufFehler(const Argumente &a)
+{
+    const std::optional<Spiegelung> spiegelung = SpiegelungVon(a);
+    if (a.symmetrie.isEmpty() || (spiegelung && *spiegelung != Spiegelung::Aus))
+        return {};
+    QStringList namen;
+    for (Spiegelung s : Spiegelungen())
+        if (s != Spiegelung::Aus)
+            namen << SpiegelungName(s);
+    return QStringLiteral("--symmetrie erwartet %1, nicht %2").arg(namen.join(QLatin1String(", ")), a.symmetrie);
+}
+
 QString StatistikAufrufFehler(const Argumente &a)
 {
     if (!ArtZuName(a.bereiche))
         return QStringLiteral("--bereiche erwartet seiten, haelften oder viertel, nicht %1").arg(a.bereiche);
-    return {};
+    return SymmetrieAufrufFehler(a);
+}
+
+int SymmetrieMelden(const TKarte &karte, const Argumente &a, Ausgaben io)
+{
+    const std::vector<FeldOrt> fehler = SpiegelFehler(karte, *SpiegelungVon(a));
+    FelderAusgeben(karte, fehler, io);
+    if (fehler.empty()) {
+        io.out << QStringLiteral("Symmetrie %1: keine Fehler").arg(a.symmetrie) << Qt::endl;
+        return Ende::Ok;
+    }
+    io.out << QStringLiteral("Symmetrie %1: %2 %3 mit Fehlern")
+                  .arg(a.symmetrie)
+                  .arg(fehler.size())
+                  .arg(QLatin1String(fehler.size() == 1 ? "Feld" : "Felder"))
+           << Qt::endl;
+    return Ende::SymmetrieFehler;
 }
 
 int StatistikBefehl(const Argumente &a, Ausgaben io)
@@ -122,10 +157,25 @@ int StatistikBefehl(const Argumente &a, Ausgaben io)
     auto karte = std::make_unique<TKarte>();
     if (const int ende = Laden(*karte, a.positionen.first(), io); ende != Ende::Ok)
         return ende;
-    const KartenStatistik s = StatistikErheben(*karte, *ArtZuName(a.bereiche));
-    if (a.json)
-        io.out << QJsonDocument(StatistikJson(s)).toJson(QJsonDocument::Indented);
-    else
-        StatistikText(s, io.out);
+    const Spiegelung spiegelung = *SpiegelungVon(a);
+    // The mirror mode's areas unless others are asked for.
+    const BereichsArt art = a.bereiche.isEmpty() ? BereicheDerSpiegelung(spiegelung) : *ArtZuName(a.bereiche);
+    const KartenStatistik s = StatistikErheben(*karte, art);
+    const std::vector<FeldOrt> fehler = SpiegelFehler(*karte, spiegelung);
+    if (a.json) {
+        QJsonObject json = StatistikJson(s);
+        if (spiegelung != Spiegelung::Aus) {
+            QJsonArray felder;
+            for (const FeldOrt &ort : fehler)
+                felder.append(QJsonObject{{QStringLiteral("seite"), ort.seite}, {QStringLiteral("feld"), ort.feld}});
+            json.insert(QStringLiteral("spiegelfehler"), int(fehler.size()));
+            json.insert(QStringLiteral("spiegelfehlerfelder"), felder);
+        }
+        io.out << QJsonDocument(json).toJson(QJsonDocument::Indented);
+        return Ende::Ok;
+    }
+    StatistikText(s, io.out);
+    if (spiegelung != Spiegelung::Aus)
+        io.out << QStringLiteral("Spiegelfehler (%1): %2 Felder").arg(a.symmetrie).arg(fehler.size()) << Qt::endl;
     return Ende::Ok;
 }
