@@ -1,15 +1,20 @@
-// Speed of the painting tools: one move of the edge brush, a fill of a whole
-// 16-page map in the main window with the repaint of what it changed, and the
-// terrain solver alone: a terrain fill and a repair of a whole 16-page map.
+// Speed of the painting tools: one move of the edge brush, the edits of the
+// main window on a 16-page map with the repaint of what they changed (a fill,
+// a repair of all edges, a paste of a whole page, a brush drag), each of
+// which must fit in a frame, and the terrain solver alone: a terrain fill and
+// a repair of a whole 16-page map.
 #include "editierstand.h"
 #include "feldformen.h"
 #include "kantenpinsel.h"
 #include "kartendokument.h"
+#include "kartenstueck.h"
 #include "stillesfenster.h"
 #include "werkzeugsteuerung.h"
+#include "zwischenablage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +22,34 @@
 #include <random>
 
 namespace {
+
+// A 16-page map of random codes: every corner disputed.
+void ZufallsFelder(TKarte &karte)
+{
+    std::mt19937 zufall(16);
+    for (int seite = 1; seite <= 16; ++seite)
+        for (int feld = 1; feld <= karte.AnzahlFelder; ++feld)
+            karte.Felder[seite][feld] = std::uint8_t(zufall() % 105);
+}
+
+// The main window shown on a 16-page map, all meadow or random codes.
+std::unique_ptr<TZendaroMain> FensterMitSechzehnSeiten(bool zufaellig)
+{
+    auto w = StillesFenster();
+    w->Dokument->neu({QString(), 0, 16});
+    if (zufaellig) {
+        auto karte = std::make_unique<TKarte>(w->Dokument->karte());
+        ZufallsFelder(*karte);
+        std::vector<FeldCode> felder;
+        for (int seite = 1; seite <= 16; ++seite)
+            for (int feld = 1; feld <= karte->AnzahlFelder; ++feld)
+                felder.push_back({std::uint8_t(seite), feld, karte->Felder[seite][feld]});
+        w->Dokument->felderSetzen(KartenDokument::malenText(), felder);
+    }
+    w->show();
+    QCoreApplication::processEvents();
+    return w;
+}
 
 // Strokes of water and of meadow in turns along the rows of a 16-page map,
 // so that every move draws a fresh shore round the field it reaches; each
@@ -52,10 +85,7 @@ BENCHMARK(BM_KantenpinselBewegung)->Unit(benchmark::kMicrosecond);
 // and the meadow comes back in its variants.
 void BM_FuellenSechzehnSeiten(benchmark::State &state)
 {
-    auto w = StillesFenster();
-    w->Dokument->neu({QString(), 0, 16});
-    w->show();
-    QCoreApplication::processEvents();
+    auto w = FensterMitSechzehnSeiten(false);
     w->Werkzeuge->aktion(u"Fuellen")->trigger();
     w->editierStand().setZufall(state.range(0) != 0);
     std::uint8_t code = 22;
@@ -94,10 +124,7 @@ void BM_KantenReparierenZufall(benchmark::State &state)
 {
     auto karte = std::make_unique<TKarte>();
     StandardGroesseSetzen(*karte, 16);
-    std::mt19937 zufall(16);
-    for (int seite = 1; seite <= 16; ++seite)
-        for (int feld = 1; feld <= karte->AnzahlFelder; ++feld)
-            karte->Felder[seite][feld] = std::uint8_t(zufall() % 105);
+    ZufallsFelder(*karte);
     const FeldRaster raster(*karte);
     std::size_t geaendert = 0;
     for (auto _ : state) {
@@ -108,5 +135,80 @@ void BM_KantenReparierenZufall(benchmark::State &state)
     state.counters["Felder"] = double(geaendert);
 }
 BENCHMARK(BM_KantenReparierenZufall)->Unit(benchmark::kMillisecond);
+
+// A run that stored no step of this name measured nothing.
+void Geaendert(benchmark::State &state, TZendaroMain &w, const QString &schritt)
+{
+    const QUndoStack &verlauf = w.Dokument->verlauf();
+    if (verlauf.undoText() != schritt || !verlauf.canUndo())
+        state.SkipWithError("kein Schritt gespeichert");
+}
+
+// "Ka&nten reparieren" from the menu on that map in the window, with the
+// repaint; undone between runs, outside the time.
+void BM_FensterKantenReparieren(benchmark::State &state)
+{
+    auto w = FensterMitSechzehnSeiten(true);
+    for (auto _ : state) {
+        w->Menue.KantenReparieren1->trigger();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        Geaendert(state, *w, QStringLiteral("Kanten reparieren"));
+        w->Dokument->verlauf().undo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FensterKantenReparieren)->Unit(benchmark::kMillisecond);
+
+// A whole page of random codes taken from the clipboard, moved over page 1
+// and laid down there, with the repaint; meadow comes back between runs,
+// outside the time.
+void BM_FensterSeiteEinfuegen(benchmark::State &state)
+{
+    auto w = FensterMitSechzehnSeiten(true);
+    const TKarte &karte = w->Dokument->karte();
+    const FeldRaster raster(karte);
+    Zwischenablage::ablegen(StueckKopieren(FeldEntwurf(karte), raster, QRect(16, 0, 16, 11)));
+    w->Dokument->neu({QString(), 0, 16});
+    QCoreApplication::processEvents();
+    const QPoint ziel = raster.pixel(QPoint(0, 0)).center();
+    for (auto _ : state) {
+        w->Werkzeuge->einfuegen();
+        w->Werkzeuge->bewegen(ziel);
+        w->Werkzeuge->druecken(ziel);
+        w->Werkzeuge->loslassen(ziel);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        Geaendert(state, *w, QStringLiteral("Einfügen"));
+        w->Dokument->verlauf().undo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FensterSeiteEinfuegen)->Unit(benchmark::kMillisecond);
+
+// A drag of the edge brush over the rows of page 1, water and meadow in
+// turns: each move and the repaint that follows it, as one frame.
+void BM_FensterPinselZug(benchmark::State &state)
+{
+    auto w = FensterMitSechzehnSeiten(false);
+    const FeldRaster raster(w->Dokument->karte());
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint zelle(i % 16, (i / 16) % 11);
+        const QPoint punkt = raster.pixel(zelle).center();
+        if (zelle.x() == 0) {
+            w->Werkzeuge->loslassen(punkt);
+            w->editierStand().setFeldtyp((i / 176) % 2 ? 1 : 22);
+            w->Werkzeuge->druecken(punkt);
+        } else {
+            w->Werkzeuge->bewegen(punkt);
+        }
+        QCoreApplication::processEvents();
+        ++i;
+    }
+}
+BENCHMARK(BM_FensterPinselZug)->Unit(benchmark::kMillisecond);
 
 } // namespace
