@@ -1,5 +1,6 @@
 #include "hauptmenue.h"
 
+#include "bildsymbol.h"
 #include "feldkatalog.h"
 #include "helpcontexts.h"
 #include "hilfekontext.h"
@@ -179,12 +180,12 @@ void werkzeugPunkte(QMenu *karte, HauptMenue &m, const QList<QAction *> &werkzeu
     karte->addActions(werkzeuge);
     trenner(karte, "N31", K::KantenAutomatisch);
     m.KantenAutomatisch1 = punkt(karte, "KantenAutomatisch1", QStringLiteral("&Kanten automatisch"), K::KantenAutomatisch);
-    m.KantenAutomatisch1->setIcon(QIcon(QStringLiteral(":/toolbar/19")));
+    m.KantenAutomatisch1->setIcon(BildSymbol(QStringLiteral(":/toolbar/19")));
     m.KantenAutomatisch1->setCheckable(true);
     m.KantenAutomatisch1->setChecked(true);
     m.KantenReparieren1 = punkt(karte, "KantenReparieren1", QStringLiteral("Ka&nten reparieren"), K::KantenReparieren);
     m.Zufall1 = punkt(karte, "Zufall1", QStringLiteral("Z&ufall"), K::Zufall);
-    m.Zufall1->setIcon(QIcon(QStringLiteral(":/toolbar/21")));
+    m.Zufall1->setIcon(BildSymbol(QStringLiteral(":/toolbar/21")));
     m.Zufall1->setToolTip(QStringLiteral("Zufall: Wiese, Sand und Bäume in Varianten malen"));
     m.Zufall1->setCheckable(true);
 }

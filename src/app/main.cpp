@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -35,9 +36,11 @@ void QtAufDeutsch(QApplication &app)
 
 QIcon ProgrammSymbol()
 {
+    // Pixmaps, not files: a file of unnamed type sends Qt to the MIME
+    // database, whose loading costs a start more than the four pictures.
     QIcon symbol;
     for (int kante : {16, 32, 48, 256})
-        symbol.addFile(QStringLiteral(":/icon/zendaro-%1").arg(kante), QSize(kante, kante));
+        symbol.addPixmap(QPixmap(QStringLiteral(":/icon/zendaro-%1").arg(kante)));
     return symbol;
 }
 

@@ -1,5 +1,7 @@
 #include "standardleiste.h"
 
+#include "bildsymbol.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QPainter>
@@ -74,7 +76,7 @@ QToolButton *TStandardleiste::knopf(const char *name, int bild, const char *befe
 {
     auto *button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon(QStringLiteral(":/toolbar/%1").arg(bild)));
+    button->setIcon(BildSymbol(QStringLiteral(":/toolbar/%1").arg(bild)));
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);

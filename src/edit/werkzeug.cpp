@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QPixmap>
 
 std::vector<VorschauFeld> VorschauVon(const FeldEntwurf &entwurf, const FeldRaster &raster)
 {
@@ -19,7 +20,7 @@ Werkzeug::Werkzeug(const WerkzeugInfo &info, QObject *parent)
 {
     setObjectName(info.id);
     m_aktion->setObjectName(info.id);
-    m_aktion->setIcon(QIcon(QStringLiteral(":/toolbar/%1").arg(info.bild)));
+    m_aktion->setIcon(QIcon(QPixmap(QStringLiteral(":/toolbar/%1").arg(info.bild))));
     m_aktion->setShortcut(info.taste);
     m_aktion->setToolTip(QStringLiteral("%1 (%2)").arg(info.name, info.taste.toString(QKeySequence::NativeText)));
     m_aktion->setProperty(HilfeKontextEigenschaft, info.hilfe);

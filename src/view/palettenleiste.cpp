@@ -1,5 +1,6 @@
 #include "palettenleiste.h"
 
+#include "bildsymbol.h"
 #include "einstellung.h"
 #include "feldkatalog.h"
 #include "feldname.h"
@@ -61,7 +62,7 @@ QWidget *TPalettenLeiste::seiteAnlegen(Palette palette, const QString &titel, st
         auto *button = new QToolButton(seite);
         button->setObjectName(QString::fromUtf8(typ.button));
         button->setToolTip(FeldName(typ.code));
-        button->setIcon(QIcon(QStringLiteral(":/palette/%1").arg(typ.code)));
+        button->setIcon(BildSymbol(QStringLiteral(":/palette/%1").arg(typ.code)));
         button->setIconSize(QSize(16, 16));
         button->setAutoRaise(true);
         button->setCheckable(true);
