@@ -72,12 +72,9 @@ echo "Thumbnailer: $(identify -format '%m %wx%h' vorschau.png)"
 
 typ=$(xdg-mime query filetype start.map)
 [ "$typ" = application/x-kronvale-map ] || { echo "xdg-mime: start.map is $typ"; exit 1; }
-# GIO rereads the desktop database on its own schedule: give it a few tries.
-for versuch in 1 2 3 4 5; do
-  gio mime application/x-kronvale-map | grep -q zendaro.desktop && break
-  [ "$versuch" -eq 5 ] && { echo "gio: no application for maps"; exit 1; }
-  sleep 1
-done
+# grep reads all of gio's output: with -q it would stop at the first match,
+# gio would die of SIGPIPE on its next line and pipefail would fail the check.
+gio mime application/x-kronvale-map | grep zendaro.desktop >/dev/null || { echo "gio: no application for maps"; exit 1; }
 echo "MIME type: $typ, opened by zendaro.desktop"
 
 display=:$((90 + RANDOM % 9))
