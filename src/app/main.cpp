@@ -1,4 +1,5 @@
 #include "apperror.h"
+#include "argumentname.h"
 #include "aufruf.h"
 #include "helpviewer.h"
 #include "ioerror.h"
@@ -61,6 +62,10 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     // Read before the application object, which needs a display: --help and
     // a wrong call answer on any terminal without opening a window.
+    if (const auto name = UndarstellbaresArgument(argc, argv)) {
+        Ausgeben(QStringLiteral("zendaro: %1\n").arg(UndarstellbarMeldung(*name)), stderr);
+        return 2;
+    }
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);

@@ -5,6 +5,7 @@
 #include "fensterschrift.h"
 #include "groesseaendern.h"
 #include "karte.h"
+#include "kartendatei.h"
 #include "platzierung.h"
 #include "spinedit.h"
 
@@ -20,7 +21,6 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -80,8 +80,8 @@ void TDialog1::seiteAllgemeinAnlegen()
 
     autoLabel(seite, "Label1", QStringLiteral("Name der Karte:"), 8, 8);
     Edit1 = platziert(new QLineEdit(seite), "Edit1", 8, 24, 289, 21);
-    // No length limit: a long name read from a file must survive OK as it is.
-    Edit1->setMaxLength(std::numeric_limits<int>::max());
+    // The files' own bound: no map read can bring a longer name.
+    Edit1->setMaxLength(int(MaxNamenLaenge));
     autoLabel(seite, "Label2", QStringLiteral("Kartengröße:"), 108, 56);
 
     Btn1x176Felder = platziert(new QRadioButton(QStringLiteral("klein (nur 176 Felder)"), seite), "Btn1x176Felder",

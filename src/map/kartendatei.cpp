@@ -5,6 +5,7 @@
 #include "ioerror.h"
 #include "windows1252.h"
 
+#include <QFileInfo>
 
 #include <algorithm>
 #include <charconv>
@@ -75,12 +76,16 @@ public:
         return true;
     }
 
-    // Reads up to, not including, the next line end, then passes it.
-    QByteArray Zeile()
+    // Reads up to, not including, the next line end, then passes it. A line
+    // longer than `hoechstens` gives nothing and is not looked at further.
+    std::optional<QByteArray> Zeile(qsizetype hoechstens)
     {
         const qsizetype anfang = m_pos;
-        while (m_pos < m_daten.size() && !Zeilenende(m_daten[m_pos]))
+        while (m_pos < m_daten.size() && !Zeilenende(m_daten[m_pos])) {
+            if (m_pos - anfang == hoechstens)
+                return std::nullopt;
             ++m_pos;
+        }
         QByteArray zeile = m_daten.mid(anfang, m_pos - anfang);
         ZeilenendeUeberspringen();
         return zeile;
@@ -102,7 +107,7 @@ public:
             ++m_pos;
         const auto wert = ZahlWandeln(std::string_view(m_daten.constData() + anfang, m_pos - anfang));
         if (!wert)
-            throw InOutError(IoFehler::UngueltigeZahl);
+            throw ZahlFehler({}, ZeileBei(anfang), fromWindows1252(m_daten.mid(anfang, m_pos - anfang)));
         ZeilenRestUeberspringen();
         return *wert;
     }
@@ -112,6 +117,18 @@ public:
 
 private:
     static bool Zeilenende(char c) { return c == '\r' || c == '\n'; }
+
+    // The line, counted from 1, that holds the byte at `pos`; counted only
+    // for a message, so only then.
+    qsizetype ZeileBei(qsizetype pos) const
+    {
+        qsizetype zeile = 1;
+        for (qsizetype i = 0; i < pos; ++i) {
+            if (m_daten[i] == '\n' || (m_daten[i] == '\r' && (i + 1 >= m_daten.size() || m_daten[i + 1] != '\n')))
+                ++zeile;
+        }
+        return zeile;
+    }
 
     void ZeilenRestUeberspringen()
     {
@@ -165,21 +182,37 @@ QByteArray ZahlZeile(std::int32_t wert)
 
 } // namespace
 
+ZahlFehler::ZahlFehler(const QString &datei, qsizetype zeile, const QString &text)
+    : AppError((datei.isEmpty() ? QStringLiteral("Keine gültige Spielkarte")
+                                : QStringLiteral("Die Datei %1 enthält keine gültige Spielkarte").arg(datei))
+               + QStringLiteral(": in Zeile %1 steht keine gültige Zahl („%2“)").arg(zeile).arg(text)),
+      m_zeile(zeile), m_text(text)
+{
+}
+
 bool DateiLesen(TKarte &karte, const QString &dateiName)
 {
-    return KarteAusText(karte, DateiInhalt(dateiName, MaxDateiGroesse));
+    const QByteArray inhalt = DateiInhalt(dateiName, MaxDateiGroesse);
+    try {
+        return KarteAusText(karte, inhalt);
+    } catch (const ZahlFehler &e) {
+        throw ZahlFehler(QFileInfo(dateiName).fileName(), e.zeile(), e.text());
+    }
 }
 
 bool KarteAusText(TKarte &karte, const QByteArray &inhalt)
 {
     TextLeser leser(inhalt);
-    if (leser.Zeile() != kKopfzeile1 || leser.Zeile() != kKopfzeile2)
+    if (leser.Zeile(kKopfzeile1.size()) != kKopfzeile1 || leser.Zeile(kKopfzeile2.size()) != kKopfzeile2)
+        return false;
+    const std::optional<QByteArray> name = leser.Zeile(MaxNamenLaenge);
+    if (!name)
         return false;
 
     TKarte neu = karte;
     neu.Kopfzeile1 = QString::fromLatin1(kKopfzeile1);
     neu.Kopfzeile2 = QString::fromLatin1(kKopfzeile2);
-    neu.KartenName = fromWindows1252(leser.Zeile());
+    neu.KartenName = fromWindows1252(*name);
     neu.ZeitLimit = leser.Zahl();
     neu.SeitenBreite = leser.Zahl();
     neu.SeitenHoehe = leser.Zahl();
@@ -200,7 +233,7 @@ bool KarteAusText(TKarte &karte, const QByteArray &inhalt)
         try {
             if (!DurchgangLesen(leser, neu, *weiterer))
                 break;
-        } catch (const InOutError &) {
+        } catch (const ZahlFehler &) {
             break; // unreadable trailing content: keep what was read before
         }
         // Only the cells a pass fills, so many passes of a small map cost
@@ -221,7 +254,7 @@ QByteArray KartenText(const TKarte &karte, const QString &name)
     // other control bytes have meanings of their own to readers (26 ends the
     // file), so all of them become blanks; 26 itself, which earlier versions
     // wrote for characters the code page lacks, becomes "?" like those now.
-    QByteArray nameZeile = toWindows1252(name);
+    QByteArray nameZeile = toWindows1252(name.left(MaxNamenLaenge));
     for (char &b : nameZeile) {
         if (b == kDateiende)
             b = '?';

@@ -68,6 +68,36 @@ private:
     struct stat m_info = {};
 };
 
+// The temporary file would be renamed over whatever the name leads to: a
+// device node, a pipe or a socket would be replaced by a plain file (as root,
+// /dev/null itself), a folder would fail half way. So a target that exists
+// and, after its symbolic links, is no regular file is refused outright.
+void NurGewoehnlicheDatei(const QString &dateiName)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(dateiName).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw AppError(QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht überschrieben")
+                           .arg(QFileInfo(dateiName).fileName()));
+}
+
+// Writes all bytes; false with errno set when the disk takes no more.
+bool AllesSchreiben(int fd, const char *daten, qsizetype laenge)
+{
+    while (laenge > 0) {
+        const ssize_t n = ::write(fd, daten, std::size_t(laenge));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        daten += n;
+        laenge -= n;
+    }
+    return true;
+}
+
 // A temporary file beside the target that takes its place once complete;
 // dropped on every way out before that.
 class Ersatz
@@ -77,6 +107,7 @@ public:
     {
         if (dateiName.isEmpty())
             throw InOutError(IoFehler::DateiNichtGefunden);
+        NurGewoehnlicheDatei(dateiName);
         // Unbuffered, so a failing write shows at write() itself: a buffered
         // QSaveFile loses the error of its last flush and commits an empty file.
         errno = 0;
@@ -121,6 +152,48 @@ void DateiErsetzen(const QString &dateiName, const QByteArray &inhalt, DateiRech
     datei.abschliessen();
 }
 
+void DateiErsetzenOhneSync(const QString &dateiName, const QByteArray &inhalt)
+{
+    if (dateiName.isEmpty())
+        throw InOutError(IoFehler::DateiNichtGefunden);
+    NurGewoehnlicheDatei(dateiName);
+    const QByteArray ziel = QFile::encodeName(dateiName);
+    QByteArray neu = ziel + ".XXXXXX";
+    const int fd = ::mkostemp(neu.data(), O_CLOEXEC); // 0600
+    if (fd < 0)
+        throw InOutError(ioErrorFromErrno(errno, false));
+    bool ok = AllesSchreiben(fd, inhalt.constData(), inhalt.size());
+    int os = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        os = errno;
+    }
+    if (ok && ::rename(neu.constData(), ziel.constData()) != 0) {
+        ok = false;
+        os = errno;
+    }
+    if (!ok) {
+        ::unlink(neu.constData());
+        throw InOutError(FehlerNummer(os, IoFehler::ZuWenigSpeicherplatz));
+    }
+}
+
+void DateiSichern(const QString &dateiName)
+{
+    const auto sichern = [](const QByteArray &pfad, int modus) {
+        const int fd = ::open(pfad.constData(), modus | O_CLOEXEC);
+        if (fd < 0)
+            throw InOutError(ioErrorFromErrno(errno, true));
+        const int ergebnis = ::fsync(fd);
+        const int os = errno;
+        ::close(fd);
+        if (ergebnis != 0)
+            throw InOutError(FehlerNummer(os, IoFehler::ZuWenigSpeicherplatz));
+    };
+    sichern(QFile::encodeName(dateiName), O_RDONLY);
+    sichern(QFile::encodeName(QFileInfo(dateiName).absolutePath()), O_RDONLY | O_DIRECTORY);
+}
+
 void DateiKopieren(const QString &quelle, const QString &ziel)
 {
     const OffeneDatei datei(quelle, O_RDONLY, true);
@@ -159,15 +232,8 @@ void DateiUeberschreiben(const QString &dateiName, const QByteArray &inhalt)
     // can stop only the part beyond the old size.
     const OffeneDatei datei(dateiName, O_WRONLY, false);
     const int fd = datei.fd();
-    qsizetype geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, std::size_t(inhalt.size() - geschrieben));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            throw InOutError(FehlerNummer(n < 0 ? errno : 0, IoFehler::ZuWenigSpeicherplatz));
-        geschrieben += n;
-    }
+    if (!AllesSchreiben(fd, inhalt.constData(), inhalt.size()))
+        throw InOutError(FehlerNummer(errno, IoFehler::ZuWenigSpeicherplatz));
     if (::ftruncate(fd, inhalt.size()) != 0 || ::fsync(fd) != 0)
         throw InOutError(FehlerNummer(errno, IoFehler::ZuWenigSpeicherplatz));
 }

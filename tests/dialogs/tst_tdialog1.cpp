@@ -1,4 +1,5 @@
 #include "karte.h"
+#include "kartendatei.h"
 #include "spinedit.h"
 #include "tdialog1.h"
 
@@ -88,8 +89,8 @@ void TestTDialog1::ladenDerStartkarte()
     einmalZeigen(dialog);
     QCOMPARE(dialog.Eigenschaften().name, QStringLiteral("Insel"));
 
-    // However long the name a file brought, it comes back whole.
-    karte.KartenName = QString(40000, QLatin1Char('n'));
+    // The longest name a file can bring comes back whole.
+    karte.KartenName = QString(MaxNamenLaenge, QLatin1Char('n'));
     einmalZeigen(dialog);
     QCOMPARE(dialog.Eigenschaften().name, karte.KartenName);
 }

@@ -1,7 +1,6 @@
 // libFuzzer target: any bytes given to the map reader must end in a result or
-// an input/output error, never in a crash, a hang or an out-of-bounds access.
+// an invalid number's error, never in a crash, a hang or an out-of-bounds access.
 
-#include "ioerror.h"
 #include "kartendatei.h"
 
 #include <cstddef>
@@ -23,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
                     if (zweite->Felder[seite][feld] != karte->Felder[seite][feld])
                         __builtin_trap();
         }
-    } catch (const InOutError &) {
+    } catch (const ZahlFehler &) {
     }
     return 0;
 }

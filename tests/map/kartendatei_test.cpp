@@ -104,6 +104,8 @@ private slots:
         for (char16_t c = 0; c < 32; ++c)
             steuer += QChar(c);
         QTest::newRow("controls") << steuer << QByteArray(26, ' ') + '?' + QByteArray(5, ' ');
+        QTest::newRow("at the bound") << QString(MaxNamenLaenge, u'x') << QByteArray(MaxNamenLaenge, 'x');
+        QTest::newRow("past the bound, cut") << QString(300, u'y') << QByteArray(MaxNamenLaenge, 'y');
     }
 
     void namenWerdenOhneSteuerbytesGeschrieben()
@@ -126,6 +128,8 @@ private slots:
         QTest::newRow("letter case") << QByteArray("Kronvale 1.0 karte\r\n(c) 1996, Plexadyne/Corvanthe\r\nX\r\n");
         QTest::newRow("second line") << QByteArray("Kronvale 1.0 Karte\r\n(c) 1997, Plexadyne/Corvanthe\r\nX\r\n");
         QTest::newRow("empty") << QByteArray();
+        QTest::newRow("name past the bound")
+            << kKopf + QByteArray(MaxNamenLaenge + 1, 'N') + "\r\n7\r\n640\r\n440\r\n2\r\n1\r\n40\r\n1\r\n1\r\n";
     }
 
     void falscheKopfzeilenAendernNichts()
@@ -193,20 +197,37 @@ private slots:
         QCOMPARE(int(m_karte->Felder[2][1]), 255);
     }
 
-    void buchstabenSindEinFehlerOhneFolgen()
+    // A value that is no number makes the file no map; the message says
+    // which file and which line, and the map stays as it was.
+    void keineZahlNenntDateiUndZeile_data()
     {
-        schreiben("buchstaben.map", kleinerKopf("7\r\nbreit\r\n440\r\n2\r\n1\r\n40\r\n1\r\n1\r\n"));
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letters") << kleinerKopf("7\r\nbreit\r\n440\r\n2\r\n1\r\n40\r\n1\r\n1\r\n") << 5 << "breit";
+        QTest::newRow("beyond 32 bits") << kleinerKopf("3000000000\r\n640\r\n440\r\n2\r\n1\r\n40\r\n1\r\n1\r\n") << 4
+                                        << "3000000000";
+        QTest::newRow("in the grid, LF only") << QByteArray(kleinerKopf().replace("\r\n", "\n") + "1\nx\n") << 11 << "x";
+    }
+
+    void keineZahlNenntDateiUndZeile()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, zeile);
+        QFETCH(QString, text);
+        schreiben("zahl.map", inhalt);
         const TKarte vorher = *m_karte;
         try {
-            DateiLesen(*m_karte, pfad("buchstaben.map"));
-            QFAIL("letters must end the reading");
-        } catch (const InOutError &e) {
-            QCOMPARE(e.code(), 106);
-            QCOMPARE(e.message(), QStringLiteral("Ungültige numerische Eingabe"));
+            DateiLesen(*m_karte, pfad("zahl.map"));
+            QFAIL("no number must end the reading");
+        } catch (const ZahlFehler &e) {
+            QCOMPARE(e.zeile(), zeile);
+            QCOMPARE(e.message(), QStringLiteral("Die Datei zahl.map enthält keine gültige Spielkarte: in Zeile %1 "
+                                                 "steht keine gültige Zahl (\u201E%2\u201C)")
+                                      .arg(zeile)
+                                      .arg(text));
         }
         QVERIFY(gleich(*m_karte, vorher));
-        schreiben("ueberlauf.map", kleinerKopf("2147483648\r\n640\r\n440\r\n2\r\n1\r\n40\r\n1\r\n1\r\n"));
-        QVERIFY_THROWS_EXCEPTION(InOutError, DateiLesen(*m_karte, pfad("ueberlauf.map")));
     }
 
     void fehlendeDateiIstFehlerZwei()
@@ -314,7 +335,7 @@ private slots:
     void schreibenUeberOrdnerLaesstIhnStehen()
     {
         QDir(m_ordner.wurzel()).mkdir("ordner.map");
-        QVERIFY_THROWS_EXCEPTION(InOutError, DateiSchreiben(*m_karte, pfad("ordner.map"), QString()));
+        QVERIFY_THROWS_EXCEPTION(AppError, DateiSchreiben(*m_karte, pfad("ordner.map"), QString()));
         QVERIFY(QFileInfo(pfad("ordner.map")).isDir());
         const QStringList reste = QDir(m_ordner.wurzel()).entryList({"ordner.map*"}, QDir::Files);
         QVERIFY2(reste.isEmpty(), qPrintable(reste.join(',')));

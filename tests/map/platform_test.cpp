@@ -1,16 +1,20 @@
 #include "apperror.h"
+#include "argumentname.h"
 #include "dateiersetzen.h"
 #include "ioerror.h"
 #include "random.h"
 #include "windows1252.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 class PlatformTest : public QObject
@@ -94,6 +98,72 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(InOutError, DateiUeberschreiben(rohr, "x"));
         QVERIFY_THROWS_EXCEPTION(InOutError, DateiKopieren(rohr, ordner.filePath("kopie")));
         QVERIFY(!QFile::exists(ordner.filePath("kopie")));
+    }
+
+    // Nothing is renamed over a target that is no regular file, also behind a
+    // link: it stays what it was, and no temporary file is left beside it.
+    void ersetzenVerweigertSonderdateien_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("Zeichengerät") << "geraet" << "geraet";
+        QTest::newRow("Verweis auf ein Gerät") << "geraet" << "verweis";
+        QTest::newRow("FIFO") << "fifo" << "fifo";
+        QTest::newRow("Verweis auf einen FIFO") << "fifo" << "verweis";
+        QTest::newRow("Ordner") << "ordner" << "ordner";
+    }
+
+    void ersetzenVerweigertSonderdateien()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, ziel);
+        QTemporaryDir ordner;
+        const QByteArray knoten = QFile::encodeName(ordner.filePath(art));
+        mode_t typ = S_IFDIR;
+        if (art == "geraet") {
+            if (::geteuid() != 0)
+                QSKIP("a device node can be made by root only");
+            typ = S_IFCHR;
+            QCOMPARE(::mknod(knoten.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        } else if (art == "fifo") {
+            typ = S_IFIFO;
+            QCOMPARE(::mkfifo(knoten.constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir(ordner.path()).mkdir(art));
+        }
+        if (ziel == "verweis")
+            QVERIFY(QFile::link(art, ordner.filePath(ziel)));
+        const QString name = ordner.filePath(ziel);
+        for (const QString &quelle : {QString(), ordner.filePath("quelle")}) {
+            try {
+                if (quelle.isEmpty()) {
+                    DateiErsetzen(name, "Karte");
+                } else {
+                    QVERIFY(QFile(quelle).open(QIODevice::WriteOnly));
+                    DateiKopieren(quelle, name);
+                }
+                QFAIL("written over a special file");
+            } catch (const AppError &e) {
+                QVERIFY2(e.message().contains("keine gewöhnliche Datei"), qPrintable(e.message()));
+            }
+        }
+        struct stat st = {};
+        QCOMPARE(::stat(knoten.constData(), &st), 0);
+        QCOMPARE(st.st_mode & S_IFMT, typ);
+        if (ziel == "verweis")
+            QVERIFY(QFileInfo(name).isSymLink());
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+                 ziel == art ? 2 : 3);
+    }
+
+    // Only a name Qt gives back byte for byte may be used: the others would
+    // read or write a file of another name.
+    void undarstellbareNamenWerdenErkannt()
+    {
+        const char *argumente[] = {"zendaro-map", "generate", "Gr\xc3\xbcn.map", "\xff\xfe.map", "a.map"};
+        QVERIFY(!UndarstellbaresArgument(3, argumente));
+        QCOMPARE(UndarstellbaresArgument(5, argumente).value_or("keines"), QByteArray("\xff\xfe.map"));
+        QVERIFY(UndarstellbarMeldung("\xff\xfe.map").startsWith(QStringLiteral("Der Name \"\\xff\\xfe.map\" ist kein gültiges UTF-8")));
     }
 
     void fehlerkastenSetztPunkt()

@@ -110,8 +110,9 @@ private slots:
         buchstaben.replace("\r\n640\r\n", "\r\nbreit\r\n");
         schreiben("zahl.map", buchstaben);
         const Lauf zahl = starten({"check", pfad("zahl.map")});
-        QCOMPARE(zahl.ende, 2);
-        QCOMPARE(zahl.err.trimmed(), QStringLiteral("Ungültige numerische Eingabe."));
+        QCOMPARE(zahl.ende, 1);
+        QCOMPARE(zahl.err.trimmed(), QStringLiteral("Die Datei zahl.map enthält keine gültige Spielkarte: in Zeile 5 "
+                                                    "steht keine gültige Zahl (\u201Ebreit\u201C)"));
     }
 
     // --kanten lists the fields that disagree with a neighbour and fails;
@@ -234,6 +235,7 @@ private slots:
         QTest::addColumn<QStringList>("argumente");
         QTest::newRow("new") << QStringList{"new"};
         QTest::newRow("check") << QStringList{"check", pfad("voll.map")};
+        QTest::newRow("check --kanten with faults") << QStringList{"check", "--kanten", pfad("kanten.map")};
         QTest::newRow("--help") << QStringList{"--help"};
         QTest::newRow("check --help") << QStringList{"check", "--help"};
     }
@@ -242,6 +244,8 @@ private slots:
     {
         QFETCH(QStringList, argumente);
         QCOMPARE(starten({"new", "-o", pfad("voll.map")}).ende, 0);
+        schreiben("kanten.map", "Kronvale 1.0 Karte\r\n(c) 1996, Plexadyne/Corvanthe\r\nK\r\n0\r\n80\r\n80\r\n4\r\n1\r\n40\r\n"
+                                "22\r\n1\r\n1\r\n1\r\n");
         QProcess prozess;
         prozess.setStandardOutputFile(QStringLiteral("/dev/full"));
         prozess.start(QStringLiteral(ZENDARO_MAP_TOOL), argumente);
@@ -345,7 +349,7 @@ private slots:
             {"render", "a.map", "b.png", "c.png"}, {"render", "a.map", "b.png", "-o", "c.png"},
             {"new", "--seiten", "0"}, {"new", "--seiten", "17"}, {"new", "--seiten", "2x"}, {"new", "--seiten"},
             {"new", "--zeitlimit", "9"}, {"new", "--zeitlimit", "201"}, {"new", "--name"}, {"new", "b.map"},
-            {"check", "a.map", "--seiten", "2"},
+            {"check", "a.map", "--seiten", "2"}, {"new", "--name", QString(256, u'n'), "-o", "b.map"},
             {"generate", "--seed", "1", "-o", "b.map"}, {"generate", "--seiten", "4", "-o", "b.map"},
             {"generate", "--seiten", "4", "--seed", "1"}, {"generate", "--seiten", "17", "--seed", "1", "-o", "b.map"},
             {"generate", "--seiten", "4", "--seed", "-1", "-o", "b.map"},

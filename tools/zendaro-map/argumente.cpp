@@ -1,6 +1,7 @@
 #include "argumente.h"
 
 #include "bildformat.h"
+#include "kartendatei.h"
 #include "zufallskarte.h"
 
 #include <array>
@@ -55,6 +56,8 @@ Argumente ArgumenteLesen(const QStringList &args, const QStringList &erlaubt)
         } else if (wort == QLatin1String("--tiles")) {
             a.kacheln = wert;
         } else if (wort == QLatin1String("--name")) {
+            if (wert.size() > MaxNamenLaenge)
+                a.fehler = QStringLiteral("--name erlaubt höchstens %1 Zeichen, nicht %2").arg(MaxNamenLaenge).arg(wert.size());
             a.name = wert;
         } else if (wort == QLatin1String("--bereiche")) {
             a.bereiche = wert;

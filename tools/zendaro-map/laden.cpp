@@ -33,6 +33,9 @@ int Laden(TKarte &karte, const QString &datei, Ausgaben io)
                                .arg(QFileInfo(datei).fileName()));
             return Ende::KeineKarte;
         }
+    } catch (const ZahlFehler &e) {
+        Melden(io.err, errorBoxText(e.message()));
+        return Ende::KeineKarte;
     } catch (const AppError &e) {
         Melden(io.err, errorBoxText(e.message()));
         return Ende::EaFehler;

@@ -7,6 +7,7 @@
 #include "zeichenmodul.h"
 
 #include "apperror.h"
+#include "argumentname.h"
 #include "ioerror.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ const Befehl kBefehle[] = {
      "nach DATEI oder auf die Standardausgabe.\n"
      "--seiten     statt dessen eine neue Karte aus N Seiten (1 bis 16) zu 176\n"
      "             Feldern nur Gras, wie \"Neue Karte...\" im Editor\n"
-     "--name       Name der Karte\n"
+     "--name       Name der Karte, höchstens 255 Zeichen\n"
      "--zeitlimit  Zeitlimit in Runden, 10 bis 200\n",
      {"-o", "--seiten", "--name", "--zeitlimit"}, 0, false, false, NeuBefehl},
     {"check",
@@ -146,6 +147,10 @@ int main(int argc, char *argv[])
     // a full disk, instead of the signal killing the tool.
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
+    if (const auto name = UndarstellbaresArgument(argc, argv)) {
+        std::fprintf(stderr, "zendaro-map: %s\n", qUtf8Printable(UndarstellbarMeldung(*name)));
+        return Ende::EaFehler;
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
     const Ausgaben io{out, err};
@@ -182,8 +187,11 @@ int main(int argc, char *argv[])
             err << befehl.hilfe;
             return Ende::Aufruf;
         }
+        // A listing that did not reach its reader outweighs what it says:
+        // `check --kanten` with faults must not pass for a short listing.
         const int ende = befehl.ausfuehren(a, io);
-        return ende == Ende::Ok ? AusgabeAbschliessen(out, err) : ende;
+        const int ausgabe = AusgabeAbschliessen(out, err);
+        return ausgabe != Ende::Ok ? ausgabe : ende;
     }
     Melden(err, QStringLiteral("zendaro-map: unbekannter Befehl %1").arg(name));
     err << kUebersicht;
