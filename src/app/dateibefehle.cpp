@@ -304,7 +304,8 @@ void TZendaroMain::FormClose(QCloseEvent &event)
 
 void TZendaroMain::RettungskopienEinrichten(const QString &ordner)
 {
-    m_rettung = new Rettungsdienst(*Dokument, ordner, this);
+    m_rettung = new Rettungsdienst(*Dokument, editierStand(), ordner, this);
+    connect(m_rettung, &Rettungsdienst::fehlerGewechselt, StatusBar1, &TStatusLeiste::rettungsFehlerZeigen);
     connect(this, &TZendaroMain::geschlossen, m_rettung, &Rettungsdienst::beenden);
 }
 

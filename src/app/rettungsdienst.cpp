@@ -1,13 +1,18 @@
 #include "rettungsdienst.h"
 
 #include "apperror.h"
+#include "dateiersetzen.h"
+#include "editierstand.h"
 #include "kartendokument.h"
 #include "trettungskopiendlg.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,16 +29,20 @@ QString KartenTitel(const Rettungskopie &kopie)
 
 } // namespace
 
-Rettungsdienst::Rettungsdienst(KartenDokument &dokument, const QString &ordner, QObject *parent, int abstandMs)
-    : QObject(parent), m_dokument(dokument), m_ablage(ordner)
+Rettungsdienst::Rettungsdienst(KartenDokument &dokument, const EditierStand &stand, const QString &ordner,
+                               QWidget *fenster)
+    : QObject(fenster), m_dokument(dokument), m_stand(stand), m_ablage(ordner), m_fenster(fenster)
 {
     m_abstand.setSingleShot(true);
-    m_abstand.setInterval(abstandMs);
     connect(&m_abstand, &QTimer::timeout, this, &Rettungsdienst::schreiben);
+    m_sichern.setSingleShot(true);
+    m_sichern.setInterval(SichernMs);
+    connect(&m_sichern, &QTimer::timeout, this, &Rettungsdienst::sichern);
     // A stroke grows its one step field by field: every painted field counts
     // as a change, not only a new step.
     connect(&dokument.verlauf(), &QUndoStack::indexChanged, this, &Rettungsdienst::geaendert);
     connect(&dokument, &KartenDokument::felderGeaendert, this, &Rettungsdienst::geaendert);
+    connect(&stand, &EditierStand::druckBeendet, this, &Rettungsdienst::geaendert);
     // Back in the saved state, or another map opened: nothing to recover.
     connect(&dokument, &KartenDokument::geaendertGewechselt, this, [this](bool geaendert) {
         if (!geaendert)
@@ -43,29 +52,77 @@ Rettungsdienst::Rettungsdienst(KartenDokument &dokument, const QString &ordner, 
 
 void Rettungsdienst::geaendert()
 {
-    // Not restarted by later changes: those go into the same write.
-    if (m_dokument.istGeaendert() && !m_abstand.isActive())
-        m_abstand.start();
+    if (m_dokument.istGeaendert())
+        planen(m_stand.gedrueckt() ? ImStrichMs : 0);
+}
+
+void Rettungsdienst::planen(int spaetestensMs)
+{
+    const qint64 gesperrt = m_seitSchreiben.isValid() ? MinAbstandMs - m_seitSchreiben.elapsed() : 0;
+    const int warten = int(std::max<qint64>({spaetestensMs, gesperrt, 0}));
+    // A write already due sooner stays: later changes go into it.
+    if (!m_abstand.isActive() || m_abstand.remainingTime() > warten)
+        m_abstand.start(warten);
 }
 
 bool Rettungsdienst::schreiben()
 {
     m_abstand.stop();
-    // A copy that cannot be written must not interrupt the painting with an
-    // error box; the next change tries again.
+    m_seitSchreiben.start();
     try {
         m_ablage.schreiben(m_dokument.karte(), m_dokument.dateiname());
-        return true;
     } catch (const AppError &fehler) {
-        qWarning("Rettungskopie nicht geschrieben: %s", qUtf8Printable(fehler.message()));
+        fehlerSetzen(errorBoxText(fehler.message()));
+        // Tried again without waiting for the next change.
+        m_abstand.start(NeuVersuchMs);
         return false;
     }
+    fehlerSetzen({});
+    if (!m_sichern.isActive())
+        m_sichern.start();
+    return true;
+}
+
+void Rettungsdienst::fehlerSetzen(const QString &fehler)
+{
+    if (fehler == m_fehler)
+        return;
+    m_fehler = fehler;
+    emit fehlerGewechselt(fehler);
+    if (fehler.isEmpty() || m_gewarnt)
+        return;
+    // Once per run, and without waiting for an answer: the user may be in
+    // the middle of a stroke. The status bar keeps saying it.
+    m_gewarnt = true;
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rettungskopie"),
+                                QStringLiteral("Die Rettungskopie kann nicht geschrieben werden: %1\n"
+                                               "Solange das nicht gelingt, ist die Karte bei einem Absturz nicht "
+                                               "geschützt. Speichern Sie sie; Zendaro versucht es weiter.")
+                                    .arg(fehler),
+                                QMessageBox::Ok, m_fenster);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void Rettungsdienst::sichern()
+{
+    // The files are named, not held: a copy removed meanwhile is no error.
+    QThreadPool::globalInstance()->start([dateien = m_ablage.dateien()] {
+        try {
+            for (const QString &datei : dateien)
+                DateiSichern(datei);
+        } catch (const AppError &) {
+            // The next write syncs again; the copy is there for a crash.
+        }
+    });
 }
 
 void Rettungsdienst::entfernen()
 {
     m_abstand.stop();
     m_ablage.entfernen();
+    fehlerSetzen({});
 }
 
 void Rettungsdienst::beenden()

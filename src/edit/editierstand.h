@@ -33,9 +33,17 @@ public:
     bool gedrueckt() const { return m_druck != 0; }
     int druck() const { return m_druck; }
     void druckBeginnen() { m_druck = ++m_letzterDruck; }
-    void druckBeenden() { m_druck = 0; }
+    void druckBeenden()
+    {
+        if (m_druck == 0)
+            return;
+        m_druck = 0;
+        emit druckBeendet();
+    }
 
 signals:
+    // A press ended: the step it painted is complete.
+    void druckBeendet();
     void feldtypGeaendert(std::uint8_t code);
     void kantenAutomatischGeaendert(bool an);
 

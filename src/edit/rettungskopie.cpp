@@ -138,14 +138,18 @@ void RettungsAblage::sperren()
 void RettungsAblage::schreiben(const TKarte &karte, const QString &dateiname)
 {
     sperren();
-    DateiErsetzen(Pfad(m_ordner, m_lauf, Karte), KartenText(karte, karte.KartenName), DateiRechte::NurEigentuemer);
+    DateiErsetzenOhneSync(Pfad(m_ordner, m_lauf, Karte), KartenText(karte, karte.KartenName));
     const QJsonObject angaben{
         {QStringLiteral("datei"), dateiname},
         {QStringLiteral("name"), karte.KartenName},
         {QStringLiteral("zeit"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
     };
-    DateiErsetzen(Pfad(m_ordner, m_lauf, Angaben), QJsonDocument(angaben).toJson(QJsonDocument::Compact),
-                  DateiRechte::NurEigentuemer);
+    DateiErsetzenOhneSync(Pfad(m_ordner, m_lauf, Angaben), QJsonDocument(angaben).toJson(QJsonDocument::Compact));
+}
+
+QStringList RettungsAblage::dateien() const
+{
+    return {Pfad(m_ordner, m_lauf, Karte), Pfad(m_ordner, m_lauf, Angaben)};
 }
 
 void RettungsAblage::entfernen() const

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -26,8 +27,10 @@ QString RettungskopienOrdner();
 // lock when the process ends, however it ends, so a process id used again (a
 // new PID namespace, a reboot) neither hides a copy nor gets to overwrite it.
 // The folder is 0700 and the files 0600: the maps may be private. Both files
-// go through the atomic writer, so a crash while writing keeps the previous
-// copy whole.
+// replace their predecessors whole, so a crash while writing keeps the
+// previous copy. They are written without waiting for the disk, which a crash
+// of the editor does not need; DateiSichern on dateien() guards against a
+// power loss.
 class RettungsAblage
 {
 public:
@@ -40,6 +43,9 @@ public:
     // The first write makes the folder and takes the lock. Throws
     // InOutError when the folder, the lock or a file cannot be written.
     void schreiben(const TKarte &karte, const QString &dateiname);
+    // The copy's two files, for DateiSichern (which may run on another
+    // thread with these names).
+    QStringList dateien() const;
     void entfernen() const;
     const QString &ordner() const { return m_ordner; }
 

@@ -30,7 +30,7 @@ QString FeldOrtText(const TKarte &karte, int seite, QPoint pos)
 
 TStatusLeiste::TStatusLeiste(QWidget *parent)
     : QStatusBar(parent), m_ort(new QLabel(this)), m_auswahl(new QLabel(this)), m_aktuell(new QLabel(this)),
-      m_kanten(new QLabel(this))
+      m_kanten(new QLabel(this)), m_rettung(new QLabel(this))
 {
     setObjectName(QStringLiteral("StatusBar1"));
     setFixedHeight(19);
@@ -38,14 +38,17 @@ TStatusLeiste::TStatusLeiste(QWidget *parent)
     m_auswahl->setObjectName(QStringLiteral("Auswahl"));
     m_aktuell->setObjectName(QStringLiteral("Aktuell"));
     m_kanten->setObjectName(QStringLiteral("Kanten"));
+    m_rettung->setObjectName(QStringLiteral("Rettung"));
     // Text off the window's edges.
-    for (QLabel *feld : {m_ort, m_auswahl, m_aktuell, m_kanten})
+    for (QLabel *feld : {m_ort, m_auswahl, m_aktuell, m_kanten, m_rettung})
         feld->setContentsMargins(3, 0, 3, 0);
     addWidget(m_ort, 1);
     addWidget(m_auswahl);
     addPermanentWidget(m_aktuell);
     addPermanentWidget(m_kanten);
+    addPermanentWidget(m_rettung);
     m_auswahl->hide();
+    m_rettung->hide();
     kantenAktualisieren();
 }
 
@@ -125,6 +128,18 @@ void TStatusLeiste::kantenFehlerZeigen(int anzahl)
 {
     m_kantenFehler = anzahl;
     kantenAktualisieren();
+}
+
+QString TStatusLeiste::rettungText() const
+{
+    return m_rettung->isHidden() ? QString() : m_rettung->text();
+}
+
+void TStatusLeiste::rettungsFehlerZeigen(const QString &fehler)
+{
+    m_rettung->setText(QStringLiteral("Keine Rettungskopie: %1").arg(fehler));
+    m_rettung->setToolTip(m_rettung->text());
+    m_rettung->setVisible(!fehler.isEmpty());
 }
 
 void TStatusLeiste::kantenAktualisieren()

@@ -19,7 +19,7 @@ QString FeldtypText(std::uint8_t code);
 // The status bar StatusBar1: at the left the field under the pointer and,
 // while a selection is being drawn, its size; at the right the current tile
 // and tool, then whether "Kanten automatisch" is on and, while the edge
-// faults are shown, their number.
+// faults are shown, their number, and while the recovery copy fails, why.
 class TStatusLeiste : public QStatusBar
 {
     Q_OBJECT
@@ -31,6 +31,7 @@ public:
     QString auswahlText() const;
     QString aktuellText() const;
     QString kantenText() const;
+    QString rettungText() const;
 
 public slots:
     void feldZeigen(const TKarte &karte, int seite, QPoint pos);
@@ -45,6 +46,8 @@ public slots:
     void kantenAutomatischZeigen(bool an);
     // Fields with edge faults; below 0 while they are not shown.
     void kantenFehlerZeigen(int anzahl);
+    // Why the recovery copy cannot be written; empty hides it.
+    void rettungsFehlerZeigen(const QString &fehler);
 
 private:
     void aktuellAktualisieren();
@@ -54,6 +57,7 @@ private:
     QLabel *m_auswahl;
     QLabel *m_aktuell;
     QLabel *m_kanten;
+    QLabel *m_rettung;
     // The page and page pixel under the pointer; page 0 when it is on none.
     int m_seite = 0;
     QPoint m_pos;

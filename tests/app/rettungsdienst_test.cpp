@@ -11,9 +11,11 @@
 #include "tzendaromain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -106,20 +108,62 @@ private slots:
                  QStringList());
     }
 
-    // Painting that never rests is copied all the same.
-    void longPaintingIsCopied()
+    // A finished step reaches the copy at once, a stroke still being drawn
+    // within a second, without any pause in the painting.
+    void copyFollowsStepsAndLongStrokes()
     {
         KartenDokument dok;
         dok.startKarteAnlegen();
         dok.neu({QStringLiteral("Lang"), 0, 1});
-        Rettungsdienst dienst(dok, kopien(), nullptr, 300);
-        int feld = 1;
-        for (; feld <= 30 && kopieText().count("\r\n51\r\n") < 5; ++feld) {
+        EditierStand stand;
+        Rettungsdienst dienst(dok, stand, kopien());
+        const FeldCode fuellung{1, 1, 51};
+        dok.felderSetzen(QStringLiteral("Füllen"), {&fuellung, 1});
+        QTRY_COMPARE_WITH_TIMEOUT(kopieText().count("\r\n51\r\n"), 1, 1000);
+
+        stand.druckBeginnen();
+        QElapsedTimer uhr;
+        uhr.start();
+        int feld = 2;
+        for (; uhr.elapsed() < 3000 && kopieText().count("\r\n51\r\n") < 2; ++feld) {
             const FeldCode gemalt{1, feld, 51};
-            dok.felderSetzen(KartenDokument::malenText(), {&gemalt, 1}, 1);
+            dok.felderSetzen(KartenDokument::malenText(), {&gemalt, 1}, stand.druck());
             QTest::qWait(50);
         }
-        QVERIFY2(feld < 20, qPrintable(QString::number(feld)));
+        QVERIFY2(uhr.elapsed() < Rettungsdienst::ImStrichMs + 500, qPrintable(QString::number(uhr.elapsed())));
+        const FeldCode letztes{1, feld, 19};
+        dok.felderSetzen(KartenDokument::malenText(), {&letztes, 1}, stand.druck());
+        stand.druckBeenden();
+        QTRY_VERIFY_WITH_TIMEOUT(kopieText().contains("\r\n19\r\n"), 1000);
+    }
+
+    // A copy that cannot be written is said in the status bar and once in a
+    // warning, and is tried again without a further change.
+    void failedCopyIsShownAndRetried()
+    {
+        const QString sperre = ordner->filePath(QStringLiteral("sperre"));
+        QVERIFY(QFile(sperre).open(QIODevice::WriteOnly)); // a file where the folder should be
+        KartenDokument dok;
+        dok.startKarteAnlegen();
+        EditierStand stand;
+        QWidget fenster;
+        auto *dienst = new Rettungsdienst(dok, stand, sperre + QStringLiteral("/recovery"), &fenster);
+        QSignalSpy fehler(dienst, &Rettungsdienst::fehlerGewechselt);
+        const FeldCode erstes{1, 1, 51};
+        dok.felderSetzen(KartenDokument::malenText(), {&erstes, 1});
+        QTRY_COMPARE_WITH_TIMEOUT(fehler.size(), 1, 1000);
+        QVERIFY(!dienst->fehler().isEmpty());
+        const auto warnungen = [&fenster] { return fenster.findChildren<QMessageBox *>().size(); };
+        QCOMPARE(warnungen(), 1);
+        const FeldCode zweites{1, 2, 51};
+        dok.felderSetzen(KartenDokument::malenText(), {&zweites, 1});
+        QTest::qWait(Rettungsdienst::MinAbstandMs + 100);
+        QCOMPARE(warnungen(), 1);
+
+        QVERIFY(QFile::remove(sperre));
+        QTRY_COMPARE_WITH_TIMEOUT(fehler.size(), 2, Rettungsdienst::NeuVersuchMs + 1000);
+        QVERIFY(dienst->fehler().isEmpty());
+        QCOMPARE(QDir(sperre + QStringLiteral("/recovery")).entryList({QStringLiteral("*.map")}, QDir::Files).size(), 1);
     }
 
     // Copies of editors that no longer run are offered, newest first.
