@@ -1,7 +1,7 @@
 // Writes the program icon (icons/ICON1..4.png, the four frames of the
 // minimized program's animation, and icons/zendaro-16/32/48/256.png), the help
 // cursor (cursor/HELP_CURSORI.png) and the tool bar pictures
-// (toolbar/00.png .. 21.png) into the resources folder given as argument.
+// (toolbar/00.png .. 23.png) into the resources folder given as argument.
 
 #include "imagefile.h"
 
@@ -420,6 +420,18 @@ QImage toolbarPicture(int index)
             p.fillRect(QRect(auge, QSize(2, 2)), QColor(50, 120, 40));
         break;
     }
+    case 22: {  // line: a staircase of fields from bottom left to top right, each step sharing an edge
+        for (const QPoint feld : {QPoint(1, 11), QPoint(4, 11), QPoint(4, 8), QPoint(7, 8), QPoint(10, 8),
+                                  QPoint(10, 5), QPoint(10, 2)})
+            p.fillRect(QRect(feld, QSize(3, 3)), QColor(40, 100, 190));
+        break;
+    }
+    case 23:  // ellipse: a filled oval of desert sand with a dark rim
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Outline, 1));
+        p.setBrush(QColor(222, 196, 132));
+        p.drawEllipse(QRectF(1.5, 3.5, 13, 9));
+        break;
     }
     return img;
 }
@@ -446,7 +458,7 @@ int main(int argc, char **argv)
     for (int size : {16, 32, 48, 256})
         ok = ok && art::save(globe(size, 0), QString("%1/icons/zendaro-%2.png").arg(root).arg(size), "PNG");
     ok = ok && art::save(helpCursor(), root + "/cursor/HELP_CURSORI.png", "PNG");
-    for (int i = 0; i <= 21; ++i)
+    for (int i = 0; i <= 23; ++i)
         ok = ok && art::save(toolbarPicture(i), QString("%1/toolbar/%2.png").arg(root).arg(i, 2, 10, QChar('0')), "PNG");
     return ok ? 0 : 1;
 }

@@ -1,8 +1,11 @@
 #include "standardleiste.h"
 
 #include "bildsymbol.h"
+#include "werkzeug.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QSpinBox>
 #include <QButtonGroup>
 #include <QPainter>
 #include <QToolButton>
@@ -56,6 +59,44 @@ TStandardleiste::TStandardleiste(const QList<QAction *> &werkzeuge, QAction *kan
     trenner();
     KantenButton = knopfFuer(kanten);
     ZufallButton = knopfFuer(zufall);
+    m_optionenX = m_x;
+}
+
+void TStandardleiste::werkzeugOptionenZeigen(Werkzeug &werkzeug)
+{
+    delete m_optionen;
+    m_optionen = nullptr;
+    const WerkzeugOptionen optionen = werkzeug.optionen();
+    if (optionen.zahlen.empty() && optionen.aktionen.isEmpty())
+        return;
+    m_optionen = new QWidget(this);
+    m_optionen->setObjectName(QStringLiteral("WerkzeugOptionen"));
+    auto *reihe = new QHBoxLayout(m_optionen);
+    reihe->setContentsMargins(kLuecke, 0, 0, 0);
+    reihe->setSpacing(2);
+    for (const WerkzeugZahl &zahl : optionen.zahlen) {
+        auto *feld = new QSpinBox(m_optionen);
+        feld->setRange(zahl.minimum, zahl.maximum);
+        feld->setValue(zahl.wert());
+        feld->setToolTip(zahl.tipp);
+        feld->setFocusPolicy(Qt::ClickFocus);
+        feld->setFixedHeight(kKnopf.height());
+        connect(feld, &QSpinBox::valueChanged, m_optionen, zahl.setzen);
+        connect(&werkzeug, &Werkzeug::statusGeaendert, feld, [feld, wert = zahl.wert] { feld->setValue(wert()); });
+        reihe->addWidget(feld);
+    }
+    for (QAction *aktion : optionen.aktionen) {
+        auto *knopf = new QToolButton(m_optionen);
+        knopf->setDefaultAction(aktion);
+        knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        knopf->setAutoRaise(true);
+        knopf->setFocusPolicy(Qt::NoFocus);
+        knopf->setFixedHeight(kKnopf.height());
+        reihe->addWidget(knopf);
+    }
+    m_optionen->adjustSize();
+    m_optionen->move(m_optionenX, kKnopfOben);
+    m_optionen->show();
 }
 
 QToolButton *TStandardleiste::knopfFuer(QAction *action)

@@ -7,6 +7,7 @@
 #include <QList>
 
 class QAction;
+class Werkzeug;
 class QButtonGroup;
 class QToolButton;
 
@@ -28,6 +29,9 @@ public:
 
     // Shows the switch of the palette that the strip shows pressed.
     void paletteMarkieren(Palette palette);
+    // The chosen tool's options after the switches: a field per number, a
+    // button per action; replaces those of the tool before.
+    void werkzeugOptionenZeigen(Werkzeug &werkzeug);
 
     QToolButton *ToolButton1;
     QToolButton *ToolButton2;
@@ -57,4 +61,7 @@ private:
 
     int m_x = 0;
     QButtonGroup *m_paletten;
+    // Where the tool's options begin, and the widgets that show them.
+    int m_optionenX = 0;
+    QWidget *m_optionen = nullptr;
 };

@@ -265,7 +265,7 @@ void TZendaroMain::werkzeugeVerbinden()
         Panel1->paletteMarkieren(HolderPanel->gezeigtePalette());
         StatusBar1->feldtypZeigen(code);
     });
-    WerkzeugBefehleVerbinden(*Werkzeuge, editierStand(), Menue, *StatusBar1, *this);
+    WerkzeugBefehleVerbinden(*Werkzeuge, editierStand(), Menue, *Panel1, *StatusBar1, *this);
     KantenBefehleVerbinden(*Dokument, *Werkzeuge, Menue, *StatusBar1, *ScrollBox1);
     ErsetzenBefehlVerbinden(*Dokument, *Werkzeuge, editierStand(), Menue, *this);
 }

@@ -1,6 +1,7 @@
 #include "werkzeugbefehle.h"
 
 #include "editierstand.h"
+#include "standardleiste.h"
 #include "statusleiste.h"
 #include "werkzeugsteuerung.h"
 #include "zwischenablage.h"
@@ -11,12 +12,13 @@
 #include <memory>
 
 void WerkzeugBefehleVerbinden(Werkzeugsteuerung &werkzeuge, EditierStand &stand, const HauptMenue &menue,
-                              TStatusLeiste &status, QWidget &fenster)
+                              TStandardleiste &leiste, TStatusLeiste &status, QWidget &fenster)
 {
     Werkzeugsteuerung *w = &werkzeuge;
     // The status bar names the chosen tool with its options.
     auto optionen = std::make_shared<QMetaObject::Connection>();
-    const auto werkzeugZeigen = [&status, optionen](Werkzeug *werkzeug) {
+    const auto werkzeugZeigen = [&leiste, &status, optionen](Werkzeug *werkzeug) {
+        leiste.werkzeugOptionenZeigen(*werkzeug);
         QObject::disconnect(*optionen);
         status.werkzeugZeigen(werkzeug->statusText());
         *optionen = QObject::connect(werkzeug, &Werkzeug::statusGeaendert, &status,
@@ -24,6 +26,8 @@ void WerkzeugBefehleVerbinden(Werkzeugsteuerung &werkzeuge, EditierStand &stand,
     };
     QObject::connect(w, &Werkzeugsteuerung::werkzeugGewechselt, &status, werkzeugZeigen);
     werkzeugZeigen(&w->werkzeug());
+    for (Werkzeug *werkzeug : w->werkzeuge())
+        fenster.addActions(werkzeug->optionen().tasten);
     QObject::connect(menue.KantenAutomatisch1, &QAction::toggled, &stand, &EditierStand::setKantenAutomatisch);
     QObject::connect(menue.Zufall1, &QAction::toggled, &stand, &EditierStand::setZufall);
     QObject::connect(w, &Werkzeugsteuerung::hinweis, &status,

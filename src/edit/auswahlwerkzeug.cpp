@@ -3,10 +3,10 @@
 #include "helpcontexts.h"
 #include "werkzeugsteuerung.h"
 
-AuswahlWerkzeug::AuswahlWerkzeug(QObject *parent)
+AuswahlWerkzeug::AuswahlWerkzeug(Werkzeugsteuerung &steuerung)
     : RahmenWerkzeug({QStringLiteral("Auswahl"), QStringLiteral("Auswahl"), QStringLiteral("&Auswahl"), 18,
                       QKeySequence(Qt::Key_S), HilfeKontext::Auswahl},
-                     parent)
+                     steuerung)
 {
 }
 

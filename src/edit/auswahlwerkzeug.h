@@ -9,7 +9,7 @@ class AuswahlWerkzeug : public RahmenWerkzeug
     Q_OBJECT
 
 public:
-    explicit AuswahlWerkzeug(QObject *parent);
+    explicit AuswahlWerkzeug(Werkzeugsteuerung &steuerung);
 
     void loslassen(Werkzeugsteuerung &steuerung) override;
     bool markiertAuswahl() const override { return true; }

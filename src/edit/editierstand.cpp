@@ -1,5 +1,7 @@
 #include "editierstand.h"
 
+#include <algorithm>
+
 void EditierStand::setFeldtyp(std::uint8_t code)
 {
     m_feldtyp = code;
@@ -17,4 +19,21 @@ void EditierStand::setKantenAutomatisch(bool an)
 void EditierStand::setZufall(bool an)
 {
     m_zufall = an;
+}
+
+void EditierStand::setPinselGroesse(int groesse)
+{
+    groesse = std::clamp(groesse, MinPinselGroesse, MaxPinselGroesse);
+    if (groesse == m_pinselGroesse)
+        return;
+    m_pinselGroesse = groesse;
+    emit pinselGeaendert();
+}
+
+void EditierStand::setPinselForm(PinselForm form)
+{
+    if (form == m_pinselForm)
+        return;
+    m_pinselForm = form;
+    emit pinselGeaendert();
 }

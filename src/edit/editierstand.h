@@ -1,5 +1,7 @@
 #pragma once
 
+#include "feldformen.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -27,6 +29,18 @@ public:
     bool zufall() const { return m_zufall; }
     void setZufall(bool an);
 
+    // The brush that "Pinsel" and "Linie" paint with: 1 to 9 fields across,
+    // square or round.
+    int pinselGroesse() const { return m_pinselGroesse; }
+    void setPinselGroesse(int groesse);
+    PinselForm pinselForm() const { return m_pinselForm; }
+    void setPinselForm(PinselForm form);
+    // The cells the brush covers with `mitte` under the pointer.
+    std::vector<QPoint> pinselAbdruck(QPoint mitte) const
+    {
+        return PinselAbdruck(mitte, m_pinselGroesse, m_pinselForm);
+    }
+
     // A press of the painting button, from the press to its release or
     // cancellation. Every step stored during a press carries its number, so
     // that the steps of a stroke make one undo step; 0 outside a press.
@@ -46,11 +60,14 @@ signals:
     void druckBeendet();
     void feldtypGeaendert(std::uint8_t code);
     void kantenAutomatischGeaendert(bool an);
+    void pinselGeaendert();
 
 private:
     std::uint8_t m_feldtyp = 1;
     bool m_kanten = true;
     bool m_zufall = false;
+    int m_pinselGroesse = 1;
+    PinselForm m_pinselForm = PinselForm::Eckig;
     int m_druck = 0;
     int m_letzterDruck = 0;
 };

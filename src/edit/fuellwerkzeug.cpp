@@ -20,10 +20,10 @@ std::vector<QPoint> flaeche(Werkzeugsteuerung &steuerung, const FeldEntwurf &ent
 
 } // namespace
 
-FuellWerkzeug::FuellWerkzeug(QObject *parent)
+FuellWerkzeug::FuellWerkzeug(Werkzeugsteuerung &steuerung)
     : Werkzeug({QStringLiteral("Fuellen"), QStringLiteral("Füllen"), QStringLiteral("&Füllen"), 16,
                 QKeySequence(Qt::Key_F), HilfeKontext::Fuellen},
-               parent)
+               steuerung)
 {
 }
 

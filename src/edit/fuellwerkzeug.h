@@ -9,7 +9,7 @@ class FuellWerkzeug : public Werkzeug
     Q_OBJECT
 
 public:
-    explicit FuellWerkzeug(QObject *parent);
+    explicit FuellWerkzeug(Werkzeugsteuerung &steuerung);
 
     bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) override;
     std::vector<VorschauFeld> vorschau(Werkzeugsteuerung &steuerung, QPoint zelle) override;

@@ -5,10 +5,10 @@
 #include "helpcontexts.h"
 #include "werkzeugsteuerung.h"
 
-PipettenWerkzeug::PipettenWerkzeug(QObject *parent)
+PipettenWerkzeug::PipettenWerkzeug(Werkzeugsteuerung &steuerung)
     : Werkzeug({QStringLiteral("Pipette"), QStringLiteral("Pipette"), QStringLiteral("P&ipette"), 20,
                 QKeySequence(Qt::Key_I), HilfeKontext::Pipette},
-               parent)
+               steuerung)
 {
 }
 

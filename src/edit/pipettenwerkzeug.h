@@ -12,7 +12,7 @@ class PipettenWerkzeug : public Werkzeug
     Q_OBJECT
 
 public:
-    explicit PipettenWerkzeug(QObject *parent);
+    explicit PipettenWerkzeug(Werkzeugsteuerung &steuerung);
 
     bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) override;
 

@@ -12,7 +12,7 @@ bool RahmenWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle)
 
 void RahmenWerkzeug::ziehen(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    steuerung.setRahmen(ZellRechteck(m_anfang, zelle), false);
+    steuerung.setRahmen(ZellRechteck(m_anfang, ende(steuerung, zelle)), false);
 }
 
 void RahmenWerkzeug::abbrechen(Werkzeugsteuerung &steuerung)

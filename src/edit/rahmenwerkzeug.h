@@ -16,6 +16,9 @@ public:
     void abbrechen(Werkzeugsteuerung &steuerung) override;
 
 protected:
+    // The corner opposite the press for the pointer in `zelle`.
+    virtual QPoint ende(Werkzeugsteuerung &, QPoint zelle) { return zelle; }
+
     // The cell the press began on.
     QPoint m_anfang;
 };

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-RechteckWerkzeug::RechteckWerkzeug(QObject *parent)
+RechteckWerkzeug::RechteckWerkzeug(Werkzeugsteuerung &steuerung)
     : RahmenWerkzeug({QStringLiteral("Rechteck"), QStringLiteral("Rechteck"), QStringLiteral("&Rechteck"), 17,
                       QKeySequence(Qt::Key_R), HilfeKontext::Rechteck},
-                     parent)
+                     steuerung)
 {
 }
 
@@ -31,11 +31,11 @@ void RechteckWerkzeug::ziehen(Werkzeugsteuerung &steuerung, QPoint zelle)
 void RechteckWerkzeug::loslassen(Werkzeugsteuerung &steuerung)
 {
     const FeldRaster raster(steuerung.karte());
-    const std::vector<QPoint> zellen = RechteckZellen(raster, steuerung.rahmen());
+    const std::vector<QPoint> flaeche = zellen(raster, steuerung.rahmen());
     steuerung.setRahmen({}, false);
     steuerung.setVorschau({});
-    steuerung.malen(zellen, Malart::Flaeche, QStringLiteral("Rechteck"));
-    if (std::any_of(zellen.begin(), zellen.end(), [&](QPoint z) { return raster.ort(z).has_value(); }))
+    steuerung.malen(flaeche, Malart::Flaeche, info().name);
+    if (std::any_of(flaeche.begin(), flaeche.end(), [&](QPoint z) { return raster.ort(z).has_value(); }))
         steuerung.gemaltMelden();
 }
 
@@ -47,10 +47,15 @@ std::vector<VorschauFeld> RechteckWerkzeug::vorschau(Werkzeugsteuerung &steuerun
 }
 
 // What releasing the rectangle being dragged would change.
-void RechteckWerkzeug::flaecheZeigen(Werkzeugsteuerung &steuerung)
+void RechteckWerkzeug::flaecheZeigen(Werkzeugsteuerung &steuerung) const
 {
     const FeldRaster raster(steuerung.karte());
     FeldEntwurf entwurf(steuerung.karte());
-    steuerung.maler().malen(entwurf, RechteckZellen(raster, steuerung.rahmen()), Malart::Flaeche);
+    steuerung.maler().malen(entwurf, zellen(raster, steuerung.rahmen()), Malart::Flaeche);
     steuerung.setVorschau(VorschauVon(entwurf, raster));
+}
+
+std::vector<QPoint> RechteckWerkzeug::zellen(const FeldRaster &raster, QRect rahmen) const
+{
+    return RechteckZellen(raster, rahmen);
 }

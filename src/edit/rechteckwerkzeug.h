@@ -10,13 +10,18 @@ class RechteckWerkzeug : public RahmenWerkzeug
     Q_OBJECT
 
 public:
-    explicit RechteckWerkzeug(QObject *parent);
+    explicit RechteckWerkzeug(Werkzeugsteuerung &steuerung);
 
     bool druecken(Werkzeugsteuerung &steuerung, QPoint zelle) override;
     void ziehen(Werkzeugsteuerung &steuerung, QPoint zelle) override;
     void loslassen(Werkzeugsteuerung &steuerung) override;
     std::vector<VorschauFeld> vorschau(Werkzeugsteuerung &steuerung, QPoint zelle) override;
 
+protected:
+    RechteckWerkzeug(const WerkzeugInfo &info, Werkzeugsteuerung &steuerung) : RahmenWerkzeug(info, steuerung) {}
+    // The cells the area within the outline covers.
+    virtual std::vector<QPoint> zellen(const FeldRaster &raster, QRect rahmen) const;
+
 private:
-    static void flaecheZeigen(Werkzeugsteuerung &steuerung);
+    void flaecheZeigen(Werkzeugsteuerung &steuerung) const;
 };

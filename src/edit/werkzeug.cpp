@@ -2,6 +2,7 @@
 
 #include "feldentwurf.h"
 #include "helpcontexts.h"
+#include "werkzeugsteuerung.h"
 
 #include <QAction>
 #include <QIcon>
@@ -15,8 +16,8 @@ std::vector<VorschauFeld> VorschauVon(const FeldEntwurf &entwurf, const FeldRast
     return felder;
 }
 
-Werkzeug::Werkzeug(const WerkzeugInfo &info, QObject *parent)
-    : QObject(parent), m_info(info), m_aktion(new QAction(info.menueText, this))
+Werkzeug::Werkzeug(const WerkzeugInfo &info, Werkzeugsteuerung &steuerung)
+    : QObject(&steuerung), m_info(info), m_aktion(new QAction(info.menueText, this))
 {
     setObjectName(info.id);
     m_aktion->setObjectName(info.id);

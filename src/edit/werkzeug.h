@@ -6,7 +6,10 @@
 #include <QRect>
 #include <QString>
 
+#include <QList>
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class FeldEntwurf;
@@ -40,6 +43,25 @@ struct WerkzeugInfo
     quint32 hilfe = 0;
 };
 
+// A number among a tool's options, shown on the tool bar as a field.
+struct WerkzeugZahl
+{
+    QString tipp;
+    int minimum = 0;
+    int maximum = 0;
+    std::function<int()> wert;
+    std::function<void(int)> setzen;
+};
+
+// What a tool shows on the tool bar while it is chosen (number fields, then
+// the actions), and actions whose keys work whatever tool is chosen.
+struct WerkzeugOptionen
+{
+    std::vector<WerkzeugZahl> zahlen;
+    QList<QAction *> aktionen;
+    QList<QAction *> tasten;
+};
+
 // One painting tool. It is chosen through its action, which the menu and the
 // tool bar show; it owns what it needs during a press and its options. The
 // tool manager (Werkzeugsteuerung) hands it the pointer as cells of the whole
@@ -53,13 +75,15 @@ class Werkzeug : public QObject
     Q_OBJECT
 
 public:
-    Werkzeug(const WerkzeugInfo &info, QObject *parent);
+    // The tool is a child of the manager that hands it the pointer.
+    Werkzeug(const WerkzeugInfo &info, Werkzeugsteuerung &steuerung);
 
     const WerkzeugInfo &info() const { return m_info; }
     // Checkable; triggering it chooses the tool.
     QAction *aktion() const { return m_aktion; }
     // What the status bar says while the tool is chosen.
     virtual QString statusText() const { return m_info.name; }
+    virtual WerkzeugOptionen optionen() const { return {}; }
 
     // The painting button went down on `zelle`. True when a drag follows
     // (ziehen, then loslassen or abbrechen); false when the press did all.
@@ -79,7 +103,7 @@ public:
     virtual bool markiertAuswahl() const { return false; }
 
 signals:
-    // An option changed what statusText() says.
+    // An option changed what statusText() and the option fields show.
     void statusGeaendert();
 
 private:

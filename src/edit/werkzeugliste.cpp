@@ -1,7 +1,9 @@
 #include "werkzeugliste.h"
 
 #include "auswahlwerkzeug.h"
+#include "ellipsenwerkzeug.h"
 #include "fuellwerkzeug.h"
+#include "linienwerkzeug.h"
 #include "pinselwerkzeug.h"
 #include "pipettenwerkzeug.h"
 #include "rechteckwerkzeug.h"
@@ -9,18 +11,20 @@
 namespace {
 
 template<class... Werkzeuge>
-std::vector<Werkzeug *> liste(QObject *eltern)
+std::vector<Werkzeug *> liste(Werkzeugsteuerung &steuerung)
 {
-    return {new Werkzeuge(eltern)...};
+    return {new Werkzeuge(steuerung)...};
 }
 
 } // namespace
 
-std::vector<Werkzeug *> WerkzeugeAnlegen(QObject *eltern)
+std::vector<Werkzeug *> WerkzeugeAnlegen(Werkzeugsteuerung &steuerung)
 {
     return liste<PinselWerkzeug,
                  FuellWerkzeug,
                  RechteckWerkzeug,
+                 LinienWerkzeug,
+                 EllipsenWerkzeug,
                  AuswahlWerkzeug,
-                 PipettenWerkzeug>(eltern);
+                 PipettenWerkzeug>(steuerung);
 }

@@ -5,5 +5,5 @@
 #include <vector>
 
 // The painting tools in the order of the menu and the tool bar, children of
-// `eltern`; the first is chosen at start.
-std::vector<Werkzeug *> WerkzeugeAnlegen(QObject *eltern);
+// the manager; the first is chosen at start.
+std::vector<Werkzeug *> WerkzeugeAnlegen(Werkzeugsteuerung &steuerung);

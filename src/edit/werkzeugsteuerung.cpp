@@ -22,7 +22,7 @@ QRect umfang(const std::vector<VorschauFeld> &felder)
 
 Werkzeugsteuerung::Werkzeugsteuerung(KartenDokument &dokument, EditierStand &stand, QObject *parent)
     : QObject(parent), m_dokument(dokument), m_stand(stand), m_maler(dokument, stand), m_ablage(m_maler),
-      m_werkzeuge(WerkzeugeAnlegen(this)), m_gruppe(new QActionGroup(this)), m_werkzeug(m_werkzeuge.front())
+      m_werkzeuge(WerkzeugeAnlegen(*this)), m_gruppe(new QActionGroup(this)), m_werkzeug(m_werkzeuge.front())
 {
     for (Werkzeug *werkzeug : m_werkzeuge) {
         m_gruppe->addAction(werkzeug->aktion());
@@ -62,8 +62,9 @@ void Werkzeugsteuerung::waehlen(Werkzeug *werkzeug)
     emit werkzeugGewechselt(werkzeug);
 }
 
-void Werkzeugsteuerung::druecken(QPoint kartenPixel)
+void Werkzeugsteuerung::druecken(QPoint kartenPixel, Qt::KeyboardModifiers tasten)
 {
+    m_tasten = tasten;
     const QPoint zelle = FeldRaster(karte()).zelleBei(kartenPixel);
     m_zeiger = kartenPixel;
     setVorschau({});
@@ -84,8 +85,9 @@ void Werkzeugsteuerung::druckEnde()
     m_maler.neueVarianten();
 }
 
-void Werkzeugsteuerung::bewegen(QPoint kartenPixel)
+void Werkzeugsteuerung::bewegen(QPoint kartenPixel, Qt::KeyboardModifiers tasten)
 {
+    m_tasten = tasten;
     const FeldRaster raster(karte());
     const QPoint zelle = raster.zelleBei(kartenPixel);
     m_zeiger = kartenPixel;
@@ -106,7 +108,7 @@ void Werkzeugsteuerung::loslassen(QPoint kartenPixel)
 {
     if (!m_stand.gedrueckt())
         return;
-    bewegen(kartenPixel);
+    bewegen(kartenPixel, m_tasten);
     m_werkzeug->loslassen(*this);
     druckEnde();
 }

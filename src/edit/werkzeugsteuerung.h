@@ -40,9 +40,10 @@ public:
     Werkzeug &werkzeug() const { return *m_werkzeug; }
 
     // The pointer: a press of the painting button, moves with or without it
-    // held, its release, and leaving the pages.
-    void druecken(QPoint kartenPixel);
-    void bewegen(QPoint kartenPixel);
+    // held, its release, and leaving the pages; `tasten` are the modifier
+    // keys held at the time.
+    void druecken(QPoint kartenPixel, Qt::KeyboardModifiers tasten = {});
+    void bewegen(QPoint kartenPixel, Qt::KeyboardModifiers tasten = {});
     void loslassen(QPoint kartenPixel);
     void verlassen();
     // Picks the code under the pointer as the current tile, whatever the tool.
@@ -76,6 +77,7 @@ public:
 
     // For the tools.
     const TKarte &karte() const;
+    Qt::KeyboardModifiers tasten() const { return m_tasten; }
     EditierStand &stand() { return m_stand; }
     Maler &maler() { return m_maler; }
     // Paints the cells as a step named `befehl`; a step of a stroke joins
@@ -122,5 +124,6 @@ private:
     QRect m_rahmen;
     bool m_auswahlFertig = false;
     std::optional<QPoint> m_zeiger;
+    Qt::KeyboardModifiers m_tasten;
     std::vector<VorschauFeld> m_vorschau;
 };

@@ -54,6 +54,8 @@ inline constexpr quint32 Auswahl = 10167;
 inline constexpr quint32 KantenAutomatisch = 10168;
 inline constexpr quint32 KantenReparieren = 10170;
 inline constexpr quint32 Pipette = 10169;
+inline constexpr quint32 Linie = 10171;
+inline constexpr quint32 Ellipse = 10172;
 // Random maps
 inline constexpr quint32 Zufallskarte = 10175;
 inline constexpr quint32 Zufall = 10176; // painting with variants
@@ -90,7 +92,7 @@ inline constexpr std::array Alle = {
     Einheiten, EinheitenObjekte, EinheitenFiguren, EinheitenEreignisse, EinheitenBenutzerdefiniert,
     Wiese, Landschaft, BenutzerdefiniertNichts, Eigenschaften, Pinsel, Fuellen, Rechteck, Auswahl, KantenAutomatisch,
     KantenReparieren,
-    Pipette,
+    Pipette, Linie, Ellipse,
     Zufallskarte, Zufall,
     Gestalter, Standardleiste, Statusleiste, Werkzeugleiste, DarstellungErneuern, Zoom, Raster, Uebersicht,
     KantenfehlerZeigen,

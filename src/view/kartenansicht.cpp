@@ -9,6 +9,7 @@
 #include "ueberlagerung.h"
 #include "werkzeugsteuerung.h"
 
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -204,7 +205,7 @@ void KartenAnsicht::PaintBox1MouseDown(TSeitenFlaeche &sender, Qt::MouseButton b
     }
     if (button != Qt::LeftButton)
         return;
-    m_werkzeuge.druecken(sender.kartenPunkt(pos));
+    m_werkzeuge.druecken(sender.kartenPunkt(pos), shift);
     zeigerZeigen(sender, pos);
 }
 
@@ -213,7 +214,7 @@ void KartenAnsicht::PaintBox1MouseDown(TSeitenFlaeche &sender, Qt::MouseButton b
 void KartenAnsicht::PaintBox1MouseMove(TSeitenFlaeche &sender, QPoint pos)
 {
     AktuelleSeite = sender.seite();
-    m_werkzeuge.bewegen(sender.kartenPunkt(pos));
+    m_werkzeuge.bewegen(sender.kartenPunkt(pos), QGuiApplication::keyboardModifiers());
     zeigerZeigen(sender, pos);
 }
 

@@ -212,14 +212,14 @@ private slots:
         QCOMPARE(w->Dokument->verlauf().count(), 1);
     }
 
-    // B, F, R, S and I choose the tools in the order of their list; the menu
+    // B, F, R, L, E, S and I choose the tools in the order of their list; the menu
     // item and the tool bar button of the active one show pressed and the
     // status bar names it. Esc ends a selection.
     void toolsByKeyMenuAndBar()
     {
         const std::tuple<Qt::Key, std::size_t, QString> werkzeuge[] = {
-            {Qt::Key_F, 1, "Füllen"}, {Qt::Key_R, 2, "Rechteck"}, {Qt::Key_S, 3, "Auswahl"},
-            {Qt::Key_I, 4, "Pipette"}, {Qt::Key_B, 0, "Pinsel"},
+            {Qt::Key_F, 1, "Füllen"}, {Qt::Key_R, 2, "Rechteck"}, {Qt::Key_L, 3, "Linie"}, {Qt::Key_E, 4, "Ellipse"},
+            {Qt::Key_S, 5, "Auswahl"}, {Qt::Key_I, 6, "Pipette"}, {Qt::Key_B, 0, "Pinsel"},
         };
         const QList<QAction *> aktionen = w->Werkzeuge->aktionen();
         QCOMPARE(aktionen.size(), qsizetype(std::size(werkzeuge)));
@@ -233,7 +233,7 @@ private slots:
             QVERIFY(aktionen[qsizetype(platz)]->isChecked() && werkzeugKnopf(aktionen[qsizetype(platz)])->isChecked());
             QVERIFY(w->StatusBar1->aktuellText().contains(name));
         }
-        QTest::mouseClick(werkzeugKnopf(aktionen[3]), Qt::LeftButton);
+        QTest::mouseClick(werkzeugKnopf(aktionen[5]), Qt::LeftButton);
         QCOMPARE(w->Werkzeuge->werkzeug().info().id, QStringLiteral("Auswahl"));
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(45, 45));
         QTest::mouseMove(seite(1), QPoint(125, 85));

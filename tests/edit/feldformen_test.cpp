@@ -3,8 +3,10 @@
 #include "kartenstueck.h"
 
 #include <QMimeData>
+#include <QSet>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -50,6 +52,73 @@ private slots:
             const QPoint schritt = linie[i] - linie[i - 1];
             QVERIFY(std::abs(schritt.x()) <= 1 && std::abs(schritt.y()) <= 1 && schritt != QPoint());
         }
+
+        // The line of "Linie": every step shares an edge with the last, and
+        // no cell strays a field or more from the exact line.
+        const std::vector<QPoint> kanten = FeldLinie4(von, bis);
+        const QPoint d = bis - von;
+        QCOMPARE(int(kanten.size()), std::abs(d.x()) + std::abs(d.y()) + 1);
+        QCOMPARE(kanten.front(), von);
+        QCOMPARE(kanten.back(), bis);
+        const double laengeExakt = std::max(1.0, std::hypot(d.x(), d.y()));
+        for (std::size_t i = 0; i < kanten.size(); ++i) {
+            const QPoint p = kanten[i] - von;
+            QVERIFY(std::abs(p.x() * d.y() - p.y() * d.x()) / laengeExakt < 1.0);
+            if (i > 0)
+                QCOMPARE((kanten[i] - kanten[i - 1]).manhattanLength(), 1);
+        }
+    }
+
+    // The brush's footprints: a square of the size, or a disc inside it,
+    // symmetric, with its middle cross whole and (from 3 on) without the
+    // square's corners. The counts of the small discs are drawn by hand.
+    void brushFootprints_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<bool>("rund");
+        QTest::addColumn<int>("anzahl");   // -1: not drawn by hand
+        const int scheiben[] = {1, 4, 5, 12, 21, -1, -1, -1, -1};
+        for (int g = MinPinselGroesse; g <= MaxPinselGroesse; ++g) {
+            QTest::addRow("square %d", g) << g << false << g * g;
+            QTest::addRow("round %d", g) << g << true << scheiben[g - 1];
+        }
+    }
+
+    void brushFootprints()
+    {
+        QFETCH(int, groesse);
+        QFETCH(bool, rund);
+        QFETCH(int, anzahl);
+        const QPoint mitte(20, 30);
+        const std::vector<QPoint> abdruck = PinselAbdruck(mitte, groesse, rund ? PinselForm::Rund : PinselForm::Eckig);
+        const QSet<QPoint> zellen(abdruck.begin(), abdruck.end());
+        QCOMPARE(zellen.size(), qsizetype(abdruck.size()));
+        if (anzahl >= 0)
+            QCOMPARE(int(abdruck.size()), anzahl);
+        // Even sizes reach one field further right and down.
+        const QRect quadrat(mitte - QPoint((groesse - 1) / 2, (groesse - 1) / 2), QSize(groesse, groesse));
+        QVERIFY(zellen.contains(mitte));
+        for (const QPoint zelle : abdruck) {
+            QVERIFY(quadrat.contains(zelle));
+            // Mirrored across both middles and the diagonal, it stays inside.
+            const QPoint gespiegelt(quadrat.left() + quadrat.right() - zelle.x(), zelle.y());
+            const QPoint gekippt(quadrat.left() + (zelle.y() - quadrat.top()), quadrat.top() + (zelle.x() - quadrat.left()));
+            QVERIFY(zellen.contains(gespiegelt) && zellen.contains(gekippt));
+        }
+        for (int i = 0; i < groesse; ++i)
+            QVERIFY(zellen.contains({quadrat.left() + i, mitte.y()}) && zellen.contains({mitte.x(), quadrat.top() + i}));
+        if (rund && groesse >= 3)
+            QVERIFY(!zellen.contains(quadrat.topLeft()) && !zellen.contains(quadrat.bottomRight()));
+
+        // Swept along a way, each cell comes once, and none of the first
+        // footprint's, which was painted before.
+        const std::vector<QPoint> weg = FeldLinie(mitte, mitte + QPoint(7, 3));
+        const std::vector<QPoint> spur = PinselSpur(weg, groesse, rund ? PinselForm::Rund : PinselForm::Eckig);
+        const QSet<QPoint> spurZellen(spur.begin(), spur.end());
+        QCOMPARE(spurZellen.size(), qsizetype(spur.size()));
+        for (const QPoint p : weg)
+            for (const QPoint zelle : PinselAbdruck(p, groesse, rund ? PinselForm::Rund : PinselForm::Eckig))
+                QVERIFY(spurZellen.contains(zelle) != zellen.contains(zelle));
     }
 
     // Map pixels across the arrangement name the fields of the page shown

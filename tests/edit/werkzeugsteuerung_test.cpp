@@ -1,4 +1,6 @@
 #include "editierstand.h"
+#include "feldformen.h"
+#include "kantenfehler.h"
 #include "kartendatei.h"
 #include "kartendokument.h"
 #include "werkzeugsteuerung.h"
@@ -6,6 +8,7 @@
 #include <QAction>
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <QSignalSpy>
@@ -381,6 +384,119 @@ private slots:
             QVERIFY(ort);
             QCOMPARE(w.karte().Felder[ort->seite][ort->feld], feld.code);
         }
+    }
+
+    // Brush sizes and the shape tools with the edge brush: "]" twice makes
+    // the brush 3 x 3, and one click of water lays 9 fields of pure water.
+    // Every painted field keeps the painted terrain (an area: those inside
+    // its rim), the map stays consistent, nothing beyond two fields round the
+    // shape changes (sand pushes a water shore back by one), and a press is
+    // one step. A drag reported as a single
+    // far move sweeps the whole band; Shift draws a line from the last field.
+    void brushSizesAndShapesKeepTheTerrain_data()
+    {
+        QTest::addColumn<QString>("werkzeug");
+        QTest::addColumn<int>("groesser");   // presses of "]"
+        QTest::addColumn<bool>("rund");
+        QTest::addColumn<QPoint>("von");     // cells
+        QTest::addColumn<QPoint>("bis");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("size 3, one click of water") << "Pinsel" << 2 << false << QPoint(5, 5) << QPoint(5, 5) << 22 << false;
+        QTest::newRow("size 5 round water stroke across a page seam")
+            << "Pinsel" << 4 << true << QPoint(11, 4) << QPoint(22, 7) << 22 << false;
+        QTest::newRow("size 9 round sand, one far move") << "Pinsel" << 8 << true << QPoint(6, 6) << QPoint(25, 14) << 51
+                                                         << false;
+        QTest::newRow("Shift+click: a line from the last field")
+            << "Pinsel" << 0 << false << QPoint(2, 2) << QPoint(20, 9) << 22 << true;
+        QTest::newRow("a 4-connected road of water") << "Linie" << 0 << false << QPoint(1, 1) << QPoint(29, 18) << 22
+                                                     << false;
+        QTest::newRow("a line of size 2") << "Linie" << 1 << true << QPoint(3, 17) << QPoint(28, 2) << 51 << false;
+        QTest::newRow("an ellipse of sand beside water") << "Ellipse" << 0 << false << QPoint(16, 3) << QPoint(26, 9)
+                                                         << 51 << false;
+        QTest::newRow("a circle by Shift") << "Ellipse" << 0 << false << QPoint(4, 4) << QPoint(12, 7) << 22 << true;
+    }
+
+    void brushSizesAndShapesKeepTheTerrain()
+    {
+        QFETCH(QString, werkzeug);
+        QFETCH(int, groesser);
+        QFETCH(bool, rund);
+        QFETCH(QPoint, von);
+        QFETCH(QPoint, bis);
+        QFETCH(int, code);
+        QFETCH(bool, shift);
+        Werkbank w(4);
+        const FeldRaster raster(w.dokument.karte());
+        // A lake to paint beside, made before the press under test.
+        w.stand.setFeldtyp(22);
+        w.stand.setPinselGroesse(5);
+        w.werkzeuge.druecken(raster.pixel({12, 14}).center());
+        w.werkzeuge.loslassen(raster.pixel({12, 14}).center());
+        w.stand.setPinselGroesse(1);
+        w.stand.setPinselForm(rund ? PinselForm::Rund : PinselForm::Eckig);
+        QAction *groesserTaste = w.werkzeuge.werkzeuge().front()->optionen().tasten.last();
+        for (int i = 0; i < groesser; ++i)
+            groesserTaste->trigger();
+        QCOMPARE(w.stand.pinselGroesse(), 1 + groesser);
+        const int groesse = w.stand.pinselGroesse();
+        const PinselForm form = w.stand.pinselForm();
+        if (shift) {
+            w.druecken(raster.pixel(von).center(), code);
+            w.werkzeuge.loslassen(raster.pixel(von).center());
+        }
+        w.waehlen(werkzeug);
+        const TKarte vorher = w.dokument.karte();
+        w.dokument.verlauf().clear();
+        const Qt::KeyboardModifiers tasten = shift ? Qt::ShiftModifier : Qt::NoModifier;
+        const QPoint anfang = shift && werkzeug == u"Pinsel" ? bis : von;
+        w.stand.setFeldtyp(std::uint8_t(code));
+        w.werkzeuge.druecken(raster.pixel(anfang).center(), tasten);
+        w.werkzeuge.bewegen(raster.pixel(bis).center(), tasten);
+        w.werkzeuge.loslassen(raster.pixel(bis).center());
+
+        std::vector<QPoint> rein;   // fields that must show the painted terrain whole
+        std::vector<QPoint> flaeche;
+        if (werkzeug == u"Ellipse") {
+            QPoint ende = bis;
+            if (shift) {
+                const int seite = std::max(std::abs((bis - von).x()), std::abs((bis - von).y()));
+                ende = von + QPoint(seite, seite);
+            }
+            flaeche = EllipsenZellen(raster, ZellRechteck(von, ende));
+            const QSet<QPoint> innen(flaeche.begin(), flaeche.end());
+            for (const QPoint z : flaeche)
+                if (innen.contains(z + QPoint(1, 0)) && innen.contains(z - QPoint(1, 0))
+                    && innen.contains(z + QPoint(0, 1)) && innen.contains(z - QPoint(0, 1))
+                    && innen.contains(z + QPoint(1, 1)) && innen.contains(z - QPoint(1, 1))
+                    && innen.contains(z + QPoint(1, -1)) && innen.contains(z - QPoint(1, -1)))
+                    rein.push_back(z);
+            QVERIFY(!rein.empty());
+        } else {
+            const std::vector<QPoint> weg = werkzeug == u"Linie" || shift ? FeldLinie4(von, bis) : FeldLinie(von, bis);
+            flaeche = PinselAbdruck(weg.front(), groesse, form);
+            const std::vector<QPoint> spur = PinselSpur(weg, groesse, form);
+            flaeche.insert(flaeche.end(), spur.begin(), spur.end());
+            rein = flaeche;
+        }
+        if (QTest::currentDataTag() == QByteArray("size 3, one click of water"))
+            QCOMPARE(int(rein.size()), 9);
+        for (const QPoint zelle : rein) {
+            const auto ort = raster.ort(zelle);
+            QVERIFY(ort);
+            QCOMPARE(w.karte().Felder[ort->seite][ort->feld], std::uint8_t(code));
+        }
+        QVERIFY(KantenFehler(w.dokument.karte()).empty());
+        QSet<QPoint> erlaubt;
+        for (const QPoint zelle : flaeche)
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    erlaubt.insert(zelle + QPoint(dx, dy));
+        for (int y = 0; y < raster.groesse().height(); ++y)
+            for (int x = 0; x < raster.groesse().width(); ++x)
+                if (const auto ort = raster.ort({x, y}); ort && !erlaubt.contains({x, y}))
+                    QCOMPARE(w.karte().Felder[ort->seite][ort->feld], vorher.Felder[ort->seite][ort->feld]);
+        QCOMPARE(w.schritte().size(), qsizetype(1));
     }
 
     // The list the menu, tool bar and status bar are built from: every tool

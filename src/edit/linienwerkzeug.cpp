@@ -1,0 +1,54 @@
+#include "linienwerkzeug.h"
+
+#include "editierstand.h"
+#include "feldformen.h"
+#include "helpcontexts.h"
+#include "maler.h"
+#include "pinselwerkzeug.h"
+#include "werkzeugsteuerung.h"
+
+LinienWerkzeug::LinienWerkzeug(Werkzeugsteuerung &steuerung)
+    : Werkzeug({QStringLiteral("Linie"), QStringLiteral("Linie"), QStringLiteral("&Linie"), 22,
+                QKeySequence(Qt::Key_L), HilfeKontext::Linie},
+               steuerung)
+{
+}
+
+bool LinienWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle)
+{
+    m_anfang = m_ende = zelle;
+    steuerung.setVorschau(PinselVorschau(steuerung, zellen(steuerung)));
+    return true;
+}
+
+void LinienWerkzeug::ziehen(Werkzeugsteuerung &steuerung, QPoint zelle)
+{
+    m_ende = zelle;
+    steuerung.setVorschau(PinselVorschau(steuerung, zellen(steuerung)));
+}
+
+void LinienWerkzeug::loslassen(Werkzeugsteuerung &steuerung)
+{
+    steuerung.setVorschau({});
+    steuerung.malen(zellen(steuerung), Malart::Pinsel, info().name);
+    steuerung.gemaltMelden();
+}
+
+void LinienWerkzeug::abbrechen(Werkzeugsteuerung &steuerung)
+{
+    steuerung.setVorschau({});
+}
+
+std::vector<VorschauFeld> LinienWerkzeug::vorschau(Werkzeugsteuerung &steuerung, QPoint zelle)
+{
+    return PinselVorschau(steuerung, steuerung.stand().pinselAbdruck(zelle));
+}
+
+std::vector<QPoint> LinienWerkzeug::zellen(Werkzeugsteuerung &steuerung) const
+{
+    const EditierStand &stand = steuerung.stand();
+    std::vector<QPoint> linie = stand.pinselAbdruck(m_anfang);
+    const std::vector<QPoint> spur = PinselSpur(FeldLinie4(m_anfang, m_ende), stand.pinselGroesse(), stand.pinselForm());
+    linie.insert(linie.end(), spur.begin(), spur.end());
+    return linie;
+}
