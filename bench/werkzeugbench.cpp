@@ -80,6 +80,35 @@ void BM_KantenpinselBewegung(benchmark::State &state)
 }
 BENCHMARK(BM_KantenpinselBewegung)->Unit(benchmark::kMicrosecond);
 
+// The same strokes of water and meadow with a round brush of size 9: every
+// move sweeps a new column of the disc and draws the shore round it.
+void BM_RunderPinselNeunBewegung(benchmark::State &state)
+{
+    KartenDokument dokument;
+    dokument.neu({QString(), 0, 16});
+    EditierStand stand;
+    stand.setPinselGroesse(9);
+    stand.setPinselForm(PinselForm::Rund);
+    Werkzeugsteuerung werkzeuge(dokument, stand);
+    const FeldRaster raster(dokument.karte());
+    const QSize groesse = raster.groesse();
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint zelle(i % groesse.width(), (i / groesse.width()) % groesse.height());
+        const std::uint8_t code = (i / (groesse.width() * groesse.height())) % 2 ? 1 : 22;
+        const QPoint punkt = raster.pixel(zelle).center();
+        if (zelle.x() == 0) {
+            werkzeuge.loslassen(punkt);
+            stand.setFeldtyp(code);
+            werkzeuge.druecken(punkt);
+        } else {
+            werkzeuge.bewegen(punkt);
+        }
+        ++i;
+    }
+}
+BENCHMARK(BM_RunderPinselNeunBewegung)->Unit(benchmark::kMicrosecond);
+
 // 2 816 fields in one step, with the edge brush, then the repaint of the
 // changed squares that the window shows; with the argument 1 "Zufall" is on,
 // and the meadow comes back in its variants.
