@@ -2,6 +2,8 @@
 #include "tzendaromain.h"
 
 #include "bildexport.h"
+#include "dateiablauf.h"
+#include "fensterdateifragen.h"
 #include "dateiersetzen.h"
 #include "dateiname.h"
 #include "helpcontexts.h"
@@ -22,88 +24,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString Unbenannt = QStringLiteral("Unbenannt");
-
-// Runs a file dialog from the name last chosen in it; empty when cancelled.
-QString DateiWaehlen(QFileDialog &dialog)
-{
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    QString pfad = dialog.selectedFiles().constFirst();
-    dialog.selectFile(pfad);
-    return pfad;
-}
-
-// The two dialog boxes that name their kind in the caption carry the
-// program's own "OK" and "Abbrechen".
-bool ErweiterungTrotzdemNehmen(QWidget *eltern, const QString &erweiterung)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"),
-                    QStringLiteral("Wenn Sie die Spielkarte mit der Erweiterung \"%1\" abspeichern,\n"
-                                   " können Sie sie später möglicherweise nicht weiterverwenden.\n"
-                                   " Fortfahren?")
-                        .arg(erweiterung),
-                    QMessageBox::NoButton, eltern);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    box.exec();
-    return box.clickedButton() == ok;
-}
-
-// A question that replaces or overwrites: "Nein" is the default and Esc.
-bool JaGewaehlt(QMessageBox &box)
-{
-    QPushButton *ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton *nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
-}
-
-// Asked before Save As replaces a file other than the map's own.
-bool ErsetzenBestaetigt(QWidget *eltern, const QString &pfad)
-{
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"),
-                    QStringLiteral("Die Datei %1 ist bereits vorhanden.\nSoll sie ersetzt werden?")
-                        .arg(QFileInfo(pfad).fileName()),
-                    QMessageBox::NoButton, eltern);
-    box.setTextFormat(Qt::PlainText);
-    return JaGewaehlt(box);
-}
-
-bool DirektSchreibenBestaetigt(QWidget *eltern)
-{
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"),
-                    QStringLiteral("Der Ordner ist schreibgeschützt. Die Datei direkt überschreiben?"),
-                    QMessageBox::NoButton, eltern);
-    box.setInformativeText(QStringLiteral("Die Datei wird dabei nicht als Ganzes ersetzt: bricht das Schreiben ab, "
-                                          "etwa bei vollem Datenträger, bleibt sie unvollständig zurück. Eine "
-                                          "Sicherungskopie kann in diesem Ordner nicht angelegt werden."));
-    return JaGewaehlt(box);
-}
-
-void KeineKarteMelden(QWidget *eltern, const QString &pfad)
-{
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
-                    QStringLiteral("Die Datei %1 ist entweder beschädigt oder enthält keine gültige Spielkarte!")
-                        .arg(QFileInfo(pfad).fileName()),
-                    QMessageBox::NoButton, eltern);
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
-}
-
-// Keeps the file's present content as NAME~ before it is replaced: one
-// generation, itself replaced whole, so a failure leaves the old copy. It is
-// as private as the map.
-void SicherungskopieAnlegen(const QString &pfad)
-{
-    if (QFileInfo(pfad).isFile())
-        DateiKopieren(pfad, pfad + u'~');
-}
 
 // The first map file among the dropped ones; empty when there is none.
 QString GezogeneKarte(const QMimeData *daten)
@@ -139,32 +59,25 @@ void TZendaroMain::dialogeAnlegen()
     Dialog1->setObjectName(QStringLiteral("Dialog1"));
     connect(Dialog1, &TDialog1::hilfeAngefordert, this,
             [this] { m_hilfe.request(HelpSystem::HELP_CONTEXT, HilfeKontext::Eigenschaften); });
+
+    m_dateiFragen = std::make_unique<FensterDateiFragen>(*this, OpenDialog1, SaveDialog1, *Dialog1, *StatusBar1);
+    m_ablauf = std::make_unique<DateiAblauf>(*Dokument, *m_dateiFragen);
+    m_ablauf->setSicherungskopie([this] { return m_optionen.sicherungskopie; });
+    connect(m_ablauf.get(), &DateiAblauf::gelesen, this, [this](const QString &pfad) {
+        AktuelleSeite = 1;
+        zuletztMerken(pfad);
+    });
+    connect(m_ablauf.get(), &DateiAblauf::geschrieben, this, &TZendaroMain::zuletztMerken);
 }
 
 SpeicherAntwort TZendaroMain::SaveBevorQuiting()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"),
-                    QStringLiteral("Sollen die Änderungen in der Karte gespeichert werden?"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Speichern1Click() ? SpeicherAntwort::Gespeichert : SpeicherAntwort::Abgebrochen;
-    case QMessageBox::No:
-        return SpeicherAntwort::NichtGespeichert;
-    default:
-        return SpeicherAntwort::Abgebrochen;
-    }
+    return m_ablauf->speichernFragen();
 }
 
-// Cancel in the dialog cancels the new map as well.
 void TZendaroMain::NeueKarte1Click()
 {
-    if (KarteGeaendert() && SaveBevorQuiting() == SpeicherAntwort::Abgebrochen)
-        return;
-    Dialog1->FuerNeueKarte(Unbenannt);
-    if (Dialog1->exec() != QDialog::Accepted)
-        return;
-    Dokument->neu(Dialog1->Eigenschaften());
+    m_ablauf->neu();
 }
 
 void TZendaroMain::LumerantKarte1Click()
@@ -174,76 +87,22 @@ void TZendaroMain::LumerantKarte1Click()
 
 void TZendaroMain::Karteladen1Click()
 {
-    if (KarteGeaendert() && SaveBevorQuiting() == SpeicherAntwort::Abgebrochen)
-        return;
-    const QString pfad = DateiWaehlen(*OpenDialog1);
-    if (!pfad.isEmpty())
-        karteLesen(pfad);
+    m_ablauf->oeffnen();
 }
 
 void TZendaroMain::DateiOeffnen(const QString &pfad)
 {
-    befehl([&] {
-        if (KarteGeaendert() && SaveBevorQuiting() == SpeicherAntwort::Abgebrochen)
-            return;
-        karteLesen(pfad);
-    });
-}
-
-bool TZendaroMain::karteLesen(const QString &pfad)
-{
-    // The map changes only when the whole file is a valid map.
-    if (!Dokument->oeffnen(pfad)) {
-        KeineKarteMelden(this, pfad);
-        return false;
-    }
-    AktuelleSeite = 1;
-    zuletztMerken(pfad);
-    return true;
+    befehl([&] { m_ablauf->oeffnen(pfad); });
 }
 
 bool TZendaroMain::Speichern1Click()
 {
-    if (Dokument->dateiname().isEmpty())
-        return Speichernunter1Click();
-    return karteSchreiben(Dokument->dateiname());
+    return m_ablauf->speichern();
 }
 
 bool TZendaroMain::Speichernunter1Click()
 {
-    // Declining the extension warning starts over, with the name first.
-    for (;;) {
-        const QString &name = Dokument->karte().KartenName;
-        if ((name.isEmpty() || name == Unbenannt) && Dialog1->exec() == QDialog::Accepted)
-            Dokument->eigenschaftenAendern(Dialog1->Eigenschaften());
-        QString pfad;
-        do {
-            pfad = DateiWaehlen(*SaveDialog1);
-            if (pfad.isEmpty())
-                return false;
-        } while (QFileInfo(pfad).exists() && pfad != Dokument->dateiname() && !ErsetzenBestaetigt(this, pfad));
-        const QString erweiterung = DateiErweiterung(pfad);
-        if (!KartenErweiterung(erweiterung)) {
-            QApplication::beep();
-            if (!ErweiterungTrotzdemNehmen(this, erweiterung))
-                continue;
-        }
-        return karteSchreiben(pfad);
-    }
-}
-
-bool TZendaroMain::karteSchreiben(const QString &pfad)
-{
-    // Neither a temporary file nor a backup fits in a read-only folder: the
-    // map can only be written in place, after asking.
-    const bool direkt = NurDirektSchreibbar(pfad);
-    if (direkt && !DirektSchreibenBestaetigt(this))
-        return false;
-    if (!direkt && m_optionen.sicherungskopie)
-        SicherungskopieAnlegen(pfad);
-    Dokument->speichern(pfad, direkt);
-    zuletztMerken(pfad);
-    return true;
+    return m_ablauf->speichernUnter();
 }
 
 void TZendaroMain::AlsBildExportieren1Click()
@@ -285,12 +144,10 @@ void TZendaroMain::FormClose(QCloseEvent &event)
     // Stay open unless the prompt lets the program end; a failing Save
     // leaves the window open after the error box.
     event.ignore();
-    if (KarteGeaendert()) {
-        SpeicherAntwort antwort = SpeicherAntwort::Abgebrochen;
-        befehl([&] { antwort = SaveBevorQuiting(); });
-        if (antwort == SpeicherAntwort::Abgebrochen)
-            return;
-    }
+    bool schliessen = false;
+    befehl([&] { schliessen = m_ablauf->schliessen(); });
+    if (!schliessen)
+        return;
     // The program's quit closes the overview too; its mark keeps saying it
     // was open, for the settings written at the end.
     Uebersicht->disconnect(this);
@@ -315,6 +172,7 @@ void TZendaroMain::RettungskopienAnbieten()
     if (!datei)
         return;
     AktuelleSeite = 1;
+    m_ablauf->dateiMerken();
     // Save As starts where the map was; Save alone must not write there.
     if (!datei->isEmpty())
         SaveDialog1->selectFile(*datei);

@@ -1,5 +1,7 @@
 #include "tzendaromain.h"
 
+#include "fensterdateifragen.h"
+
 #include "apperror.h"
 #include "editierstand.h"
 #include "fehlerbox.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dateiablauf.h"
 #include "dateidialog.h"
 #include "einstellung.h"
 #include "hauptmenue.h"
@@ -16,6 +17,7 @@
 
 class BildExport;
 class EditierStand;
+class FensterDateiFragen;
 class QFileDialog;
 class QFrame;
 class QSettings;
@@ -37,9 +39,6 @@ class TStatusLeiste;
 class TTips;
 class Werkzeugsteuerung;
 
-// The answer of the save prompt. Abgebrochen also stands for a Yes whose
-// Save wrote nothing: the calling command must not go on and lose the map.
-enum class SpeicherAntwort : std::uint8_t { Gespeichert = 0, NichtGespeichert = 1, Abgebrochen };
 
 // The main window ZendaroMain: a frame that holds the map document, the
 // tools and the view and wires them to the menus, bars and dialogs; the
@@ -197,10 +196,6 @@ private:
     void befehl(const std::function<void()> &ausfuehren);
     void verbinden(QAction *action, void (TZendaroMain::*handler)());
     void verlaufZeigen();
-    bool karteLesen(const QString &pfad);
-    // Writes the map, keeping the file's previous version when the options say so.
-    // False when the user declined to write in place.
-    bool karteSchreiben(const QString &pfad);
     void einstellungenBinden();
     void zuletztMerken(const QString &pfad);
     void oberflaecheAnlegen();
@@ -216,4 +211,6 @@ private:
     Optionen m_optionen;
     void optionenUebernehmen(const Optionen &optionen);
     Rettungsdienst *m_rettung = nullptr;
+    std::unique_ptr<FensterDateiFragen> m_dateiFragen;
+    std::unique_ptr<DateiAblauf> m_ablauf;
 };
