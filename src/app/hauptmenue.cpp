@@ -248,6 +248,8 @@ void ansichtMenue(QMenuBar &leiste, HauptMenue &m)
     m.Uebersicht1->setCheckable(true);
     m.Kantenfehler1 = punkt(ansicht, "Kantenfehler1", QStringLiteral("Kantenfehler &zeigen"), K::KantenfehlerZeigen);
     m.Kantenfehler1->setCheckable(true);
+    m.Kartenstatistik1 = punkt(ansicht, "Kartenstatistik1", QStringLiteral("Karte&nstatistik"));
+    m.Kartenstatistik1->setCheckable(true);
 }
 
 // Only "&Optionen" works; the other items are there to be seen and have help.

@@ -31,6 +31,7 @@ struct HauptMenue
     QAction *Einfgen1 = nullptr;
     QAction *Lschen1 = nullptr;
     QAction *Ersetzen1 = nullptr;
+    QAction *Kartenstatistik1 = nullptr;
     QAction *Eigenschaften1 = nullptr;
     QAction *Zufallskarte1 = nullptr;
     QAction *Gestalter1 = nullptr;

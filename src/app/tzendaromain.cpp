@@ -9,6 +9,7 @@
 #include "feldklang.h"
 #include "helpsystem.h"
 #include "ersetzenbefehl.h"
+#include "statistikdockbefehl.h"
 #include "kantenbefehle.h"
 #include "kartendokument.h"
 #include "menuehilfe.h"
@@ -270,6 +271,7 @@ void TZendaroMain::werkzeugeVerbinden()
     WerkzeugBefehleVerbinden(*Werkzeuge, editierStand(), Menue, *Panel1, *StatusBar1, *this);
     KantenBefehleVerbinden(*Dokument, *Werkzeuge, Menue, *StatusBar1, *ScrollBox1);
     ErsetzenBefehlVerbinden(*Dokument, *Werkzeuge, editierStand(), Menue, *this);
+    StatistikDockVerbinden(*Dokument, Menue, *this);
 }
 
 EditierStand &TZendaroMain::editierStand() const
