@@ -11,7 +11,7 @@ declare -A _zendaro_map_optionen=(
     [check]="--kanten --symmetrie"
     [normalize]="-o"
     [render]="-o --tiles --scale"
-    [generate]="-o --seiten --seed --wasser --sand --wald --strassen --varianten"
+    [generate]="-o --seiten --seed --wasser --sand --wald --strassen --varianten --symmetrie"
     [stats]="--bereiche --symmetrie --json"
     [thumbnail]="--tiles"
 )

@@ -4,6 +4,7 @@
 #include "kartenbild.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,6 +46,9 @@ TZufallskarteDlg::TZufallskarteDlg(const TKarte &karte, QWidget *parent) : QDial
     StrassenEdit = zahlFeld(0, E::MaxStrassen);
     VariantenCheck = new QCheckBox(QStringLiteral("&Varianten mischen"));
     SaatEdit = zahlFeld(0, int(E::MaxSaat));
+    SymmetrieEdit = new QComboBox;
+    for (Spiegelung spiegelung : Spiegelungen())
+        SymmetrieEdit->addItem(SpiegelungName(spiegelung), int(spiegelung));
     auto *neuButton = new QPushButton(QStringLiteral("N&eu"));
     neuButton->setToolTip(QStringLiteral("Ein neuer Startwert ergibt eine neue Karte"));
     SeitenEdit->setObjectName(QStringLiteral("SeitenEdit"));
@@ -54,6 +58,7 @@ TZufallskarteDlg::TZufallskarteDlg(const TKarte &karte, QWidget *parent) : QDial
     StrassenEdit->setObjectName(QStringLiteral("StrassenEdit"));
     VariantenCheck->setObjectName(QStringLiteral("VariantenCheck"));
     SaatEdit->setObjectName(QStringLiteral("SaatEdit"));
+    SymmetrieEdit->setObjectName(QStringLiteral("SymmetrieEdit"));
     neuButton->setObjectName(QStringLiteral("NeuButton"));
 
     auto *saat = new QHBoxLayout;
@@ -66,6 +71,7 @@ TZufallskarteDlg::TZufallskarteDlg(const TKarte &karte, QWidget *parent) : QDial
     formular->addRow(QStringLiteral("W&ald:"), WaldEdit);
     formular->addRow(QStringLiteral("St&raßen:"), StrassenEdit);
     formular->addRow(QString(), VariantenCheck);
+    formular->addRow(QStringLiteral("S&ymmetrie:"), SymmetrieEdit);
     // Its field is a row of two: the label needs its buddy named, or it shows the "&".
     auto *saatLabel = new QLabel(QStringLiteral("S&tartwert:"));
     saatLabel->setBuddy(SaatEdit);
@@ -100,6 +106,7 @@ TZufallskarteDlg::TZufallskarteDlg(const TKarte &karte, QWidget *parent) : QDial
     for (QSpinBox *feld : {SeitenEdit, WasserEdit, SandEdit, WaldEdit, StrassenEdit, SaatEdit})
         connect(feld, &QSpinBox::valueChanged, &m_vorschauTimer, qOverload<>(&QTimer::start));
     connect(VariantenCheck, &QCheckBox::toggled, &m_vorschauTimer, qOverload<>(&QTimer::start));
+    connect(SymmetrieEdit, &QComboBox::currentIndexChanged, &m_vorschauTimer, qOverload<>(&QTimer::start));
     connect(neuButton, &QPushButton::clicked, this, &TZufallskarteDlg::NeuButtonClick);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -112,7 +119,7 @@ ZufallskartenEinstellungen TZufallskarteDlg::Einstellungen() const
 {
     return {SeitenEdit->value(),   WasserEdit->value(),         SandEdit->value(),
             WaldEdit->value(),     StrassenEdit->value(),       VariantenCheck->isChecked(),
-            std::uint32_t(SaatEdit->value())};
+            std::uint32_t(SaatEdit->value()), Spiegelung(SymmetrieEdit->currentData().toInt())};
 }
 
 void TZufallskarteDlg::EinstellungenSetzen(const ZufallskartenEinstellungen &e)
@@ -124,6 +131,7 @@ void TZufallskarteDlg::EinstellungenSetzen(const ZufallskartenEinstellungen &e)
     StrassenEdit->setValue(e.strassen);
     VariantenCheck->setChecked(e.variantenMischen);
     SaatEdit->setValue(int(e.saat));
+    SymmetrieEdit->setCurrentIndex(SymmetrieEdit->findData(int(e.symmetrie)));
 }
 
 QImage TZufallskarteDlg::Vorschau() const

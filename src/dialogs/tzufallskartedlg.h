@@ -7,6 +7,7 @@
 
 struct TKarte;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QSpinBox;
 
@@ -47,5 +48,6 @@ private:
     QSpinBox *StrassenEdit;
     QCheckBox *VariantenCheck;
     QSpinBox *SaatEdit;
+    QComboBox *SymmetrieEdit;
     QLabel *VorschauBild;
 };

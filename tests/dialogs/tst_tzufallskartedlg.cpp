@@ -1,6 +1,7 @@
 #include "feldbilder.h"
 #include "tzufallskartedlg.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,7 +23,7 @@ private slots:
         TZufallskarteDlg dialog(*karte);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const ZufallskartenEinstellungen gesetzt{9, 30, 10, 25, 4, false, 4711};
+        const ZufallskartenEinstellungen gesetzt{9, 30, 10, 25, 4, false, 4711, Spiegelung::Vierfach};
         dialog.EinstellungenSetzen(gesetzt);
         QCOMPARE(dialog.Einstellungen(), gesetzt);
         QTRY_VERIFY(!dialog.Vorschau().isNull());
@@ -33,6 +34,10 @@ private slots:
         const std::uint32_t saat = dialog.Einstellungen().saat;
         dialog.findChild<QPushButton *>("NeuButton")->click();
         QVERIFY(dialog.Einstellungen().saat != saat);
+        QTRY_VERIFY(dialog.Vorschau() != vorher);
+        vorher = dialog.Vorschau();
+        dialog.findChild<QComboBox *>("SymmetrieEdit")->setCurrentText("punkt");
+        QCOMPARE(dialog.Einstellungen().symmetrie, Spiegelung::Punkt);
         QTRY_VERIFY(dialog.Vorschau() != vorher);
 
         // Every label with an access letter leads to its field; without a

@@ -2,6 +2,7 @@
 #include "feldraster.h"
 #include "kantenfehler.h"
 #include "kartendatei.h"
+#include "spiegelung.h"
 #include "zufallskarte.h"
 
 #include <QCryptographicHash>
@@ -92,6 +93,41 @@ bool istBaum(std::uint8_t code)
     return code == 7 || code == 11 || code == 13 || code == 14;
 }
 
+// Why the road fields are no network of single-lane roads: a field with no
+// road beside it, four road fields in a square (a double road), or more
+// separate networks than `teile` (one per mirror image).
+QString strassenFehler(const TKarte &karte, const FeldRaster &raster, int teile)
+{
+    const auto strasse = [&](QPoint z) {
+        const auto ort = raster.ort(z);
+        return ort && karte.Felder[ort->seite][std::size_t(ort->feld)] == 100;
+    };
+    std::vector<bool> gesehen(std::size_t(raster.groesse().width() * raster.groesse().height()));
+    int netze = 0;
+    for (int y = 0; y < raster.groesse().height(); ++y)
+        for (int x = 0; x < raster.groesse().width(); ++x) {
+            const QPoint z(x, y);
+            if (!strasse(z))
+                continue;
+            if (std::none_of(kNachbarn.begin(), kNachbarn.end(), [&](QPoint d) { return strasse(z + d); }))
+                return QStringLiteral("lone road field %1,%2").arg(x).arg(y);
+            if (strasse(z + QPoint(1, 0)) && strasse(z + QPoint(0, 1)) && strasse(z + QPoint(1, 1)))
+                return QStringLiteral("double road at %1,%2").arg(x).arg(y);
+            if (gesehen[std::size_t(raster.index(z))])
+                continue;
+            ++netze;
+            std::vector<QPoint> netz{z};
+            gesehen[std::size_t(raster.index(z))] = true;
+            for (std::size_t k = 0; k < netz.size(); ++k)
+                for (QPoint d : kNachbarn)
+                    if (strasse(netz[k] + d) && !gesehen[std::size_t(raster.index(netz[k] + d))]) {
+                        gesehen[std::size_t(raster.index(netz[k] + d))] = true;
+                        netz.push_back(netz[k] + d);
+                    }
+        }
+    return netze <= teile ? QString() : QStringLiteral("%1 separate networks").arg(netze);
+}
+
 } // namespace
 
 class ZufallskarteTest : public QObject
@@ -169,30 +205,19 @@ private slots:
         QVERIFY(kleinsteFlaeche(a, Gelaende::Wasser) >= 16);
         QVERIFY(kleinsteFlaeche(a, Gelaende::Sand) >= 16);
 
-        // Every road reaches the map's edge, on its own or through another:
-        // spread "reaches the edge" from the edge fields along the roads.
-        // Water may leave no land that reaches two edges; elsewhere roads
-        // are built.
-        if (strassen == 0 || wasser <= 30)
-            QCOMPARE(!strassenZellen.empty(), strassen > 0);
-        std::vector<int> erreicht(std::size_t(raster.groesse().width() * raster.groesse().height()), -1);
-        for (QPoint z : strassenZellen)
-            erreicht[std::size_t(raster.index(z))] = 0;
-        std::vector<QPoint> schlange;
-        for (QPoint z : strassenZellen)
-            if (std::any_of(kNachbarn.begin(), kNachbarn.end(), [&](QPoint d) { return !raster.ort(z + d); })) {
-                erreicht[std::size_t(raster.index(z))] = 1;
-                schlange.push_back(z);
-            }
-        for (std::size_t k = 0; k < schlange.size(); ++k)
-            for (QPoint d : kNachbarn) {
-                const QPoint n = schlange[k] + d;
-                if (raster.imRaster(n) && erreicht[std::size_t(raster.index(n))] == 0) {
-                    erreicht[std::size_t(raster.index(n))] = 1;
-                    schlange.push_back(n);
+        // Roads are built wherever land is left; a quarter of the open
+        // meadow stays meadow, most of it plain.
+        QCOMPARE(!strassenZellen.empty(), strassen > 0);
+        QCOMPARE(strassenFehler(*karte, raster, 1), QString());
+        int offen = 0, schlicht = 0;
+        for (int y = 0; y < raster.groesse().height(); ++y)
+            for (int x = 0; x < raster.groesse().width(); ++x)
+                if (const auto ort = raster.ort({x, y})) {
+                    const std::uint8_t code = karte->Felder[ort->seite][std::size_t(ort->feld)];
+                    offen += code == 1 || code == 4 || code == 16 || istBaum(code);
+                    schlicht += code == 1;
                 }
-            }
-        QCOMPARE(schlange.size(), strassenZellen.size());
+        QVERIFY2(schlicht * 6 >= offen, qPrintable(QStringLiteral("%1 of %2").arg(schlicht).arg(offen)));
 
         // Same settings, same bytes; another seed, another map.
         QCOMPARE(KartenText(*erzeugen(e), {}), KartenText(*karte, {}));
@@ -201,11 +226,65 @@ private slots:
         QVERIFY(wasser + sand + wald + strassen == 0 || KartenText(*erzeugen(andere), {}) != KartenText(*karte, {}));
     }
 
+    // Each mode builds one part and mirrors it: every field shows the
+    // mirrored corners of its source (and the same tree, road or variant),
+    // the map stays consistent, and the roads follow the same rules.
+    void symmetrischeKarte_data()
+    {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<int>("seiten");
+        QTest::addColumn<int>("wasser");
+        QTest::addColumn<int>("saat");
+        QTest::addColumn<int>("teile");
+        const struct
+        {
+            const char *modus;
+            int teile;
+        } modi[] = {{"links-rechts", 2}, {"oben-unten", 2}, {"vierfach", 4}, {"punkt", 2}};
+        for (const auto &m : modi) {
+            for (int seiten : {1, 4, 9})
+                QTest::addRow("%s, %d pages", m.modus, seiten) << m.modus << seiten << 20 << seiten * 7 << m.teile;
+            QTest::addRow("%s, much water", m.modus) << m.modus << 16 << 60 << 5 << m.teile;
+        }
+    }
+
+    void symmetrischeKarte()
+    {
+        QFETCH(QString, modus);
+        QFETCH(int, seiten);
+        QFETCH(int, wasser);
+        QFETCH(int, saat);
+        QFETCH(int, teile);
+        ZufallskartenEinstellungen e;
+        e.seiten = seiten;
+        e.wasser = wasser;
+        e.strassen = 4;
+        e.saat = std::uint32_t(saat);
+        e.symmetrie = *SpiegelungZuName(modus);
+        const auto karte = erzeugen(e);
+        QVERIFY(KantenFehler(*karte).empty());
+        const FeldRaster raster(*karte);
+        const auto code = [&](QPoint z) {
+            const auto ort = raster.ort(z);
+            return karte->Felder[ort->seite][std::size_t(ort->feld)];
+        };
+        for (int y = 0; y < raster.groesse().height(); ++y)
+            for (int x = 0; x < raster.groesse().width(); ++x)
+                for (const Spiegelbild &bild : SpiegelbilderVon(raster, {x, y}, e.symmetrie)) {
+                    const std::uint8_t quelle = code({x, y});
+                    const std::uint8_t ziel = code(bild.zelle);
+                    QVERIFY2(FeldEcken(ziel) == GespiegelteEcken(FeldEcken(quelle), bild)
+                                 && (!FeldEcken(quelle).einheitlich() || ziel == quelle),
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                }
+        QCOMPARE(strassenFehler(*karte, raster, teile), QString());
+    }
+
     // Integer arithmetic throughout: this map is the same on every machine.
     void karteIstUeberallGleich()
     {
         const QByteArray text = KartenText(*erzeugen({}), {});
-        QCOMPARE(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex(), QByteArray("c2c7d14dbaf6b4b6e60da5957c26a931421edd27"));
+        QCOMPARE(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex(), QByteArray("179cc39772fe92aac8d9de336d90ee0d95a8471b"));
     }
 };
 

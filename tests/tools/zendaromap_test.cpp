@@ -354,7 +354,8 @@ private slots:
             {"generate", "--seiten", "4", "--seed", "1"}, {"generate", "--seiten", "17", "--seed", "1", "-o", "b.map"},
             {"generate", "--seiten", "4", "--seed", "-1", "-o", "b.map"},
             {"generate", "--seiten", "4", "--seed", "1", "--wasser", "61", "-o", "b.map"},
-            {"generate", "--seiten", "4", "--seed", "1", "--strassen", "zwei", "-o", "b.map"}};
+            {"generate", "--seiten", "4", "--seed", "1", "--strassen", "zwei", "-o", "b.map"},
+            {"generate", "--seiten", "4", "--seed", "1", "--symmetrie", "diagonal", "-o", "b.map"}};
         starten({"new", "-o", pfad("a.map")});
         for (const QStringList &args : falsch) {
             const Lauf lauf = starten(args);

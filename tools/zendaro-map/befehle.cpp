@@ -142,6 +142,8 @@ int ZufallBefehl(const Argumente &a, Ausgaben io)
     zahl("--wald", e.wald);
     zahl("--strassen", e.strassen);
     zahl("--varianten", e.variantenMischen);
+    if (!a.symmetrie.isEmpty())
+        e.symmetrie = *SpiegelungZuName(a.symmetrie);
     auto karte = std::make_unique<TKarte>();
     ZufallskarteErzeugen(*karte, e);
     return Schreiben(*karte, a.ausgabe, io);
@@ -153,5 +155,8 @@ QString ZufallAufrufFehler(const Argumente &a)
         return QStringLiteral("--seiten fehlt");
     if (!a.zahlen.contains(QStringLiteral("--seed")))
         return QStringLiteral("--seed fehlt");
+    if (!a.symmetrie.isEmpty() && !SpiegelungZuName(a.symmetrie))
+        return QStringLiteral("--symmetrie erwartet aus, links-rechts, oben-unten, vierfach oder punkt, nicht %1")
+            .arg(a.symmetrie);
     return {};
 }

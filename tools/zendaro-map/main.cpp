@@ -84,7 +84,8 @@ const Befehl kBefehle[] = {
      {"-o", "--tiles", "--scale"}, 1, true, true, ZeichenBefehl, ZeichenAufrufFehler},
     {"generate",
      "Aufruf: zendaro-map generate --seiten N --seed S [--wasser P] [--sand P]\n"
-     "                             [--wald P] [--strassen N] [--varianten 0|1] -o DATEI\n"
+     "                             [--wald P] [--strassen N] [--varianten 0|1]\n"
+     "                             [--symmetrie MODUS] -o DATEI\n"
      "Schreibt eine Zufallskarte: dieselben Einstellungen ergeben dieselbe Karte\n"
      "wie \"Zufallskarte ...\" im Editor, Byte für Byte.\n"
      "--seiten     Seitenzahl von 1 bis 16\n"
@@ -94,8 +95,11 @@ const Befehl kBefehle[] = {
      "--wald       Anteil Wald an den Feldern in Prozent, 0 bis 60, Vorgabe 15\n"
      "--strassen   Zahl der Straßen von 0 bis 6, Vorgabe 2\n"
      "--varianten  1 mischt Wiese und Sand aus ihren Varianten (Vorgabe), 0 nicht\n"
+     "--symmetrie  aus (Vorgabe), links-rechts, oben-unten, vierfach oder punkt:\n"
+     "             ein Teil wird erzeugt und gespiegelt\n"
      "Rückgabe: 0 geschrieben, 2 Ein-/Ausgabefehler.\n",
-     {"-o", "--seiten", "--seed", "--wasser", "--sand", "--wald", "--strassen", "--varianten"}, 0, true, false,
+     {"-o", "--seiten", "--seed", "--wasser", "--sand", "--wald", "--strassen", "--varianten",
+      "--symmetrie"}, 0, true, false,
      ZufallBefehl, ZufallAufrufFehler},
     {"stats",
      "Aufruf: zendaro-map stats DATEI [--bereiche seiten|haelften|viertel]\n"

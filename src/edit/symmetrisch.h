@@ -1,0 +1,27 @@
+#pragma once
+
+#include "eckengitter.h"
+#include "feldentwurf.h"
+#include "feldraster.h"
+#include "spiegelung.h"
+
+// A symmetric map is one part repeated: the left half for "links-rechts" and
+// "punkt", the top half for "oben-unten", the top-left quarter for
+// "vierfach". Every other cell copies a cell of that part.
+
+// The source cell `zelle` copies and the flips that carry its tile here;
+// `zelle` itself, unflipped, when it lies in the source part.
+Spiegelbild Quellfeld(const FeldRaster &raster, QPoint zelle, Spiegelung spiegelung);
+// The lattice point `punkt` copies.
+QPoint Quellpunkt(const FeldRaster &raster, QPoint punkt, Spiegelung spiegelung);
+
+// Gives every lattice point outside the source part its source point's
+// terrain. Where a field then shows a pattern no tile draws (at an axis
+// through the middle of a row, or where the half turn brings water beside
+// sand), its odd corners turn to meadow in every image at once, until every
+// field can be drawn: the lattice stays exactly symmetric.
+void GitterSymmetrisch(EckenGitter &gitter, Spiegelung spiegelung);
+
+// Gives every field outside the source part its source field's tile, turned
+// as the image asks; trees, street and variants are copied as they are.
+void FelderSymmetrisch(FeldEntwurf &entwurf, const FeldRaster &raster, Spiegelung spiegelung);
