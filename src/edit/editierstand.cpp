@@ -37,3 +37,11 @@ void EditierStand::setPinselForm(PinselForm form)
     m_pinselForm = form;
     emit pinselGeaendert();
 }
+
+void EditierStand::setSpiegelung(Spiegelung spiegelung)
+{
+    if (spiegelung == m_spiegelung)
+        return;
+    m_spiegelung = spiegelung;
+    emit spiegelungGeaendert(spiegelung);
+}

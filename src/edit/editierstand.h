@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feldformen.h"
+#include "spiegelung.h"
 
 #include <QObject>
 
@@ -40,6 +41,9 @@ public:
     {
         return PinselAbdruck(mitte, m_pinselGroesse, m_pinselForm);
     }
+    // Every painting tool lays its result in all mirror images of this mode.
+    Spiegelung spiegelung() const { return m_spiegelung; }
+    void setSpiegelung(Spiegelung spiegelung);
 
     // A press of the painting button, from the press to its release or
     // cancellation. Every step stored during a press carries its number, so
@@ -61,6 +65,7 @@ signals:
     void feldtypGeaendert(std::uint8_t code);
     void kantenAutomatischGeaendert(bool an);
     void pinselGeaendert();
+    void spiegelungGeaendert(Spiegelung spiegelung);
 
 private:
     std::uint8_t m_feldtyp = 1;
@@ -68,6 +73,7 @@ private:
     bool m_zufall = false;
     int m_pinselGroesse = 1;
     PinselForm m_pinselForm = PinselForm::Eckig;
+    Spiegelung m_spiegelung = Spiegelung::Aus;
     int m_druck = 0;
     int m_letzterDruck = 0;
 };

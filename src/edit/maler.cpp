@@ -1,9 +1,14 @@
 #include "maler.h"
 
 #include "editierstand.h"
+#include "feldecken.h"
 #include "feldvarianten.h"
 #include "kantenpinsel.h"
 #include "kartendokument.h"
+#include "symmetrisch.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <QRandomGenerator>
 
@@ -16,11 +21,34 @@ void Maler::malen(FeldEntwurf &entwurf, std::span<const QPoint> zellen, Malart a
 {
     const FeldRaster raster(entwurf.karte());
     const std::uint8_t code = m_stand.feldtyp();
-    if (art == Malart::Pinsel)
-        PinselMalen(entwurf, raster, zellen, code, m_stand.kantenAutomatisch());
-    else
-        FlaecheMalen(entwurf, raster, zellen, code, m_stand.kantenAutomatisch());
+    const Spiegelung spiegelung = m_stand.spiegelung();
+    const bool gelaende = m_stand.kantenAutomatisch() && GelaendeFeld(code);
+    std::vector<QPoint> mitBildern;
+    if (spiegelung != Spiegelung::Aus) {
+        for (QPoint zelle : zellen)
+            for (const Spiegelbild &bild : SpiegelbilderVon(raster, zelle, spiegelung)) {
+                mitBildern.push_back(bild.zelle);
+                // A tile drawn as it is lands turned at each image.
+                if (!gelaende)
+                    entwurf.setzen(*raster.ort(bild.zelle), GespiegelterCode(code, bild));
+            }
+        std::sort(mitBildern.begin(), mitBildern.end(),
+                  [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+        mitBildern.erase(std::unique(mitBildern.begin(), mitBildern.end()), mitBildern.end());
+        zellen = mitBildern;
+    }
+    // Terrain is painted at all images together, so the solver joins
+    // shapes that meet at an axis.
+    if (spiegelung == Spiegelung::Aus || gelaende) {
+        if (art == Malart::Pinsel)
+            PinselMalen(entwurf, raster, zellen, code, m_stand.kantenAutomatisch());
+        else
+            FlaecheMalen(entwurf, raster, zellen, code, m_stand.kantenAutomatisch());
+    }
     variantenStreuen(entwurf, zellen);
+    // Whatever order the solver took and whichever variant each field
+    // drew, every image then shows its source, turned: exactly symmetric.
+    BilderAngleichen(entwurf, raster, spiegelung);
 }
 
 void Maler::eintragen(const FeldEntwurf &entwurf, const QString &befehl)

@@ -101,3 +101,39 @@ void FelderSymmetrisch(FeldEntwurf &entwurf, const FeldRaster &raster, Spiegelun
             entwurf.setzen(*ort, GespiegelterCode(entwurf.code(*raster.ort(quelle.zelle)), quelle));
         }
 }
+
+namespace {
+
+// Every image of `quelle` takes its tile, turned.
+void BilderSetzen(FeldEntwurf &entwurf, const FeldRaster &raster, QPoint quelle, Spiegelung spiegelung)
+{
+    const std::uint8_t code = entwurf.code(*raster.ort(quelle));
+    for (const Spiegelbild &bild : SpiegelbilderVon(raster, quelle, spiegelung))
+        if (bild.zelle != quelle)
+            entwurf.setzen(*raster.ort(bild.zelle), GespiegelterCode(code, bild));
+}
+
+} // namespace
+
+void BilderAngleichen(FeldEntwurf &entwurf, const FeldRaster &raster, Spiegelung spiegelung)
+{
+    if (spiegelung == Spiegelung::Aus)
+        return;
+    for (const FeldCode &feld : entwurf.aenderungen()) {
+        const QPoint zelle = raster.zelle({feld.seite, feld.feld});
+        BilderSetzen(entwurf, raster, Quellfeld(raster, zelle, spiegelung).zelle, spiegelung);
+    }
+}
+
+std::vector<FeldCode> SymmetrischErgaenzt(const TKarte &karte, Spiegelung spiegelung)
+{
+    FeldEntwurf entwurf(karte);
+    const FeldRaster raster(karte);
+    FelderSymmetrisch(entwurf, raster, spiegelung);
+    // Where an axis runs through the middle of a row of fields, those
+    // fields are their own images and need corners that match themselves.
+    EckenGitter gitter(raster, entwurf);
+    GitterSymmetrisch(gitter, spiegelung);
+    FelderAnpassen(entwurf, gitter);
+    return entwurf.aenderungen();
+}

@@ -5,6 +5,8 @@
 #include "feldraster.h"
 #include "spiegelung.h"
 
+#include <vector>
+
 // A symmetric map is one part repeated: the left half for "links-rechts" and
 // "punkt", the top half for "oben-unten", the top-left quarter for
 // "vierfach". Every other cell copies a cell of that part.
@@ -25,3 +27,12 @@ void GitterSymmetrisch(EckenGitter &gitter, Spiegelung spiegelung);
 // Gives every field outside the source part its source field's tile, turned
 // as the image asks; trees, street and variants are copied as they are.
 void FelderSymmetrisch(FeldEntwurf &entwurf, const FeldRaster &raster, Spiegelung spiegelung);
+
+// After painting: every image of a changed field takes its source field's
+// tile, turned.
+void BilderAngleichen(FeldEntwurf &entwurf, const FeldRaster &raster, Spiegelung spiegelung);
+
+// "Symmetrisch ergänzen": the fields that copy the source part, turned, and
+// those that make the seam consistent where an axis runs through a row or
+// column of fields; the changes as one list.
+std::vector<FeldCode> SymmetrischErgaenzt(const TKarte &karte, Spiegelung spiegelung);

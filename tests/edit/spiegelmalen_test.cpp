@@ -1,0 +1,158 @@
+#include "editierstand.h"
+#include "feldecken.h"
+#include "kantenfehler.h"
+#include "karteneigenschaften.h"
+#include "kartendokument.h"
+#include "maler.h"
+#include "spiegelung.h"
+#include "symmetrisch.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+// Why the map is not exactly symmetric under `spiegelung`: the first field
+// whose image does not show its mirrored corners (or, for a tile of one
+// terrain, the same tile).
+QString asymmetrie(const TKarte &karte, Spiegelung spiegelung)
+{
+    const FeldRaster raster(karte);
+    const auto code = [&](QPoint z) {
+        const auto ort = raster.ort(z);
+        return karte.Felder[ort->seite][std::size_t(ort->feld)];
+    };
+    for (int y = 0; y < raster.groesse().height(); ++y)
+        for (int x = 0; x < raster.groesse().width(); ++x)
+            for (const Spiegelbild &bild : SpiegelbilderVon(raster, {x, y}, spiegelung)) {
+                const std::uint8_t quelle = code({x, y});
+                const std::uint8_t ziel = code(bild.zelle);
+                if (FeldEcken(ziel) != GespiegelteEcken(FeldEcken(quelle), bild)
+                    || (FeldEcken(quelle).einheitlich() && ziel != quelle))
+                    return QStringLiteral("%1,%2 (%3) against %4,%5 (%6)")
+                        .arg(x).arg(y).arg(quelle).arg(bild.zelle.x()).arg(bild.zelle.y()).arg(ziel);
+            }
+    return {};
+}
+
+} // namespace
+
+class SpiegelMalenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Random strokes of water, sand, meadow, trees and street, with the
+    // brush and as areas, Zufall on or off: the map stays consistent and
+    // exactly symmetric, and each stroke is one undo step.
+    void strokesStaySymmetric_data()
+    {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<bool>("zufall");
+        for (const char *modus : {"links-rechts", "oben-unten", "vierfach", "punkt"})
+            for (bool zufall : {false, true})
+                QTest::addRow("%s%s", modus, zufall ? ", Zufall" : "") << modus << zufall;
+    }
+
+    void strokesStaySymmetric()
+    {
+        QFETCH(QString, modus);
+        QFETCH(bool, zufall);
+        KartenDokument dokument;
+        dokument.neu({QStringLiteral("Spiegel"), 60, 4});
+        EditierStand stand;
+        stand.setSpiegelung(*SpiegelungZuName(modus));
+        stand.setZufall(zufall);
+        Maler maler(dokument, stand);
+        const FeldRaster raster(dokument.karte());
+        QRandomGenerator zufallsquelle(29);
+        const std::uint8_t codes[] = {22, 51, 1, 7, 100, 22, 51};
+        for (int strich = 0; strich < 40; ++strich) {
+            stand.setFeldtyp(codes[zufallsquelle.bounded(int(std::size(codes)))]);
+            const QPoint start(zufallsquelle.bounded(raster.groesse().width()),
+                               zufallsquelle.bounded(raster.groesse().height()));
+            const bool flaeche = zufallsquelle.bounded(3) == 0;
+            std::vector<QPoint> zellen;
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < (flaeche ? 4 : 1); ++j)
+                    if (raster.ort(start + QPoint(i, j)))
+                        zellen.push_back(start + QPoint(i, j));
+            stand.druckBeginnen();
+            FeldEntwurf entwurf(dokument.karte());
+            maler.malen(entwurf, zellen, flaeche ? Malart::Flaeche : Malart::Pinsel);
+            maler.eintragen(entwurf, KartenDokument::malenText());
+            stand.druckBeenden();
+            maler.neueVarianten();
+        }
+        QVERIFY(KantenFehler(dokument.karte()).empty());
+        QCOMPARE(asymmetrie(dokument.karte(), stand.spiegelung()), QString());
+    }
+
+    // An edge tile painted without the edge brush lands turned at each image.
+    void edgeTileIsTurnedAtItsImages()
+    {
+        KartenDokument dokument;
+        dokument.neu({QStringLiteral("Spiegel"), 60, 4});
+        EditierStand stand;
+        stand.setSpiegelung(Spiegelung::Vierfach);
+        stand.setKantenAutomatisch(false);
+        stand.setFeldtyp(33);   // Ufer oben links
+        Maler maler(dokument, stand);
+        FeldEntwurf entwurf(dokument.karte());
+        const QPoint zelle(20, 15);   // in the bottom-right quarter
+        maler.malen(entwurf, std::vector<QPoint>{zelle}, Malart::Pinsel);
+        maler.eintragen(entwurf, KartenDokument::malenText());
+        const FeldRaster raster(dokument.karte());
+        const auto code = [&](QPoint z) {
+            const auto ort = raster.ort(z);
+            return dokument.karte().Felder[ort->seite][std::size_t(ort->feld)];
+        };
+        QCOMPARE(code(zelle), std::uint8_t(33));
+        QCOMPARE(code({11, 15}), std::uint8_t(35));   // Ufer oben rechts
+        QCOMPARE(code({20, 6}), std::uint8_t(37));    // Ufer unten links
+        QCOMPARE(code({11, 6}), std::uint8_t(39));    // Ufer unten rechts
+        QCOMPARE(asymmetrie(dokument.karte(), Spiegelung::Vierfach), QString());
+    }
+
+    // The after-the-fact way: a map begun without a mode, with a lake
+    // across the horizontal middle of one page, becomes symmetric and
+    // consistent in one step.
+    void symmetrischErgaenzenMakesTheMapSymmetric_data()
+    {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<int>("seiten");
+        for (const char *modus : {"links-rechts", "oben-unten", "vierfach", "punkt"})
+            for (int seiten : {1, 4})
+                QTest::addRow("%s, %d pages", modus, seiten) << modus << seiten;
+    }
+
+    void symmetrischErgaenzenMakesTheMapSymmetric()
+    {
+        QFETCH(QString, modus);
+        QFETCH(int, seiten);
+        KartenDokument dokument;
+        dokument.neu({QStringLiteral("Spiegel"), 60, std::uint8_t(seiten)});
+        EditierStand stand;
+        stand.setFeldtyp(22);
+        Maler maler(dokument, stand);
+        FeldEntwurf entwurf(dokument.karte());
+        std::vector<QPoint> see;
+        for (int y = 3; y < 8; ++y)
+            for (int x = 2; x < 6; ++x)
+                see.emplace_back(x, y);
+        maler.malen(entwurf, see, Malart::Flaeche);
+        stand.setFeldtyp(7);
+        maler.malen(entwurf, std::vector<QPoint>{{9, 2}, {14, 9}}, Malart::Pinsel);
+        maler.eintragen(entwurf, KartenDokument::malenText());
+        const Spiegelung spiegelung = *SpiegelungZuName(modus);
+        const int schritte = dokument.verlauf().count();
+        QVERIFY(dokument.felderSetzen(QStringLiteral("Symmetrisch ergänzen"),
+                                      SymmetrischErgaenzt(dokument.karte(), spiegelung)));
+        QCOMPARE(dokument.verlauf().count(), schritte + 1);
+        QVERIFY(KantenFehler(dokument.karte()).empty());
+        QCOMPARE(asymmetrie(dokument.karte(), spiegelung), QString());
+    }
+};
+
+QTEST_MAIN(SpiegelMalenTest)
+#include "spiegelmalen_test.moc"
