@@ -39,9 +39,13 @@ bool ErweiterungTrotzdemNehmen(QWidget *eltern, const QString &erweiterung)
     return box.clickedButton() == ok;
 }
 
-// A question that replaces or overwrites: "Nein" is the default and Esc.
-bool JaGewaehlt(QMessageBox &box)
+// A question that replaces, overwrites or discards: "Nein" is the default
+// and Esc, so a hasty Enter loses nothing.
+bool JaGewaehlt(QWidget *eltern, const QString &text, const QString &erlaeuterung = {})
 {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton, eltern);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(erlaeuterung);
     QPushButton *ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton *nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     box.setDefaultButton(nein);
@@ -53,23 +57,16 @@ bool JaGewaehlt(QMessageBox &box)
 // Asked before Save As replaces a file other than the map's own.
 bool ErsetzenBestaetigt(QWidget *eltern, const QString &pfad)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"),
-                    QStringLiteral("Die Datei %1 ist bereits vorhanden.\nSoll sie ersetzt werden?")
-                        .arg(QFileInfo(pfad).fileName()),
-                    QMessageBox::NoButton, eltern);
-    box.setTextFormat(Qt::PlainText);
-    return JaGewaehlt(box);
+    return JaGewaehlt(eltern, QStringLiteral("Die Datei %1 ist bereits vorhanden.\nSoll sie ersetzt werden?")
+                                  .arg(QFileInfo(pfad).fileName()));
 }
 
 bool DirektSchreibenBestaetigt(QWidget *eltern)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"),
-                    QStringLiteral("Der Ordner ist schreibgeschützt. Die Datei direkt überschreiben?"),
-                    QMessageBox::NoButton, eltern);
-    box.setInformativeText(QStringLiteral("Die Datei wird dabei nicht als Ganzes ersetzt: bricht das Schreiben ab, "
-                                          "etwa bei vollem Datenträger, bleibt sie unvollständig zurück. Eine "
-                                          "Sicherungskopie kann in diesem Ordner nicht angelegt werden."));
-    return JaGewaehlt(box);
+    return JaGewaehlt(eltern, QStringLiteral("Der Ordner ist schreibgeschützt. Die Datei direkt überschreiben?"),
+                      QStringLiteral("Die Datei wird dabei nicht als Ganzes ersetzt: bricht das Schreiben ab, "
+                                     "etwa bei vollem Datenträger, bleibt sie unvollständig zurück. Eine "
+                                     "Sicherungskopie kann in diesem Ordner nicht angelegt werden."));
 }
 
 void KeineKarteMelden(QWidget *eltern, const QString &pfad)
@@ -105,12 +102,8 @@ DateiFragen::Antwort AussenGeaendertFragen(QWidget *eltern, const QString &pfad)
 
 bool NeuLadenBestaetigt(QWidget *eltern, const QString &pfad)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"),
-                    QStringLiteral("Die Datei %1 wurde außerhalb von Zendaro geändert. Neu laden?")
-                        .arg(QFileInfo(pfad).fileName()),
-                    QMessageBox::NoButton, eltern);
-    box.setTextFormat(Qt::PlainText);
-    return JaGewaehlt(box);
+    return JaGewaehlt(eltern, QStringLiteral("Die Datei %1 wurde außerhalb von Zendaro geändert. Neu laden?")
+                                  .arg(QFileInfo(pfad).fileName()));
 }
 
 DateiFragen::Antwort JaNein(bool ja)
