@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -217,27 +218,35 @@ void BM_FensterSeiteEinfuegen(benchmark::State &state)
 }
 BENCHMARK(BM_FensterSeiteEinfuegen)->Unit(benchmark::kMillisecond);
 
-// A drag of the edge brush over the rows of page 1, water and meadow in
-// turns: each move and the repaint that follows it, as one frame.
+// A drag of the edge brush of the given size (round) along the rows of a
+// 16-page map, water and meadow in turns: each move, the preview of the
+// footprint and the repaint that follow it, as one frame.
 void BM_FensterPinselZug(benchmark::State &state)
 {
     auto w = FensterMitSechzehnSeiten(false);
+    w->editierStand().setPinselGroesse(int(state.range(0)));
+    w->editierStand().setPinselForm(PinselForm::Rund);
     const FeldRaster raster(w->Dokument->karte());
+    const QSize groesse = raster.groesse();
+    const int felder = groesse.width() * groesse.height();
     int i = 0;
     for (auto _ : state) {
-        const QPoint zelle(i % 16, (i / 16) % 11);
+        const QPoint zelle(i % groesse.width(), (i / groesse.width()) % groesse.height());
         const QPoint punkt = raster.pixel(zelle).center();
         if (zelle.x() == 0) {
             w->Werkzeuge->loslassen(punkt);
-            w->editierStand().setFeldtyp((i / 176) % 2 ? 1 : 22);
+            w->editierStand().setFeldtyp((i / felder) % 2 ? 1 : 22);
             w->Werkzeuge->druecken(punkt);
         } else {
             w->Werkzeuge->bewegen(punkt);
         }
         QCoreApplication::processEvents();
+        // The platform paints at its own timer; the frame is drawn now.
+        QEvent zeichnen(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(w->windowHandle(), &zeichnen);
         ++i;
     }
 }
-BENCHMARK(BM_FensterPinselZug)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FensterPinselZug)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond);
 
 } // namespace

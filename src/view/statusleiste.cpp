@@ -76,6 +76,14 @@ void TStatusLeiste::feldZeigen(const TKarte &karte, int seite, QPoint pos)
 {
     m_seite = seite;
     m_pos = pos;
+    std::array<int, 4> inhalt{seite, 0, 0, 0};
+    if (seite >= 1 && seite <= MaxSeiten && FeldAnPosition(karte, pos.x(), pos.y())) {
+        const std::int32_t feld = FeldNummer(karte, pos.x(), pos.y());
+        inhalt = {seite, feld, Spalten(karte), karte.Felder[seite][feld]};
+    }
+    if (inhalt == m_ortInhalt && !m_ort->text().isEmpty())
+        return;
+    m_ortInhalt = inhalt;
     m_ort->setText(FeldOrtText(karte, seite, pos));
 }
 

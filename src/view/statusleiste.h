@@ -4,6 +4,8 @@
 
 #include <QStatusBar>
 
+#include <array>
+
 #include <cstdint>
 
 class QLabel;
@@ -61,6 +63,10 @@ private:
     // The page and page pixel under the pointer; page 0 when it is on none.
     int m_seite = 0;
     QPoint m_pos;
+    // What the place text was made of: page, field, columns, tile code. The
+    // text follows from these alone, so the same ones need no new text (a
+    // stroke reports each move twice: as a change and as the pointer).
+    std::array<int, 4> m_ortInhalt{};
     std::uint8_t m_feldtyp = 0;
     QString m_werkzeug;
     bool m_kantenAutomatisch = true;
