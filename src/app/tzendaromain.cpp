@@ -248,11 +248,6 @@ void TZendaroMain::FormCreate()
     SandSound = resourceLesen(QStringLiteral(":/wave/SAND_SOUND"));
     WasserSound = resourceLesen(QStringLiteral(":/wave/WASSER_SOUND"));
 
-    // The arrow's tip is the cursor's hot spot.
-    const QPixmap hilfeZeiger(QStringLiteral(":/cursor/HELP_CURSORI"));
-    if (!hilfeZeiger.isNull())
-        HilfeCursor = QCursor(hilfeZeiger, 0, 0);
-
     update();
     AktuellenFeldtypSetzen(1);
     SymbolPhase = 1;

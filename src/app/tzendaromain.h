@@ -7,7 +7,6 @@
 #include "kartenansicht.h"
 #include "optionen.h"
 
-#include <QCursor>
 #include <QMainWindow>
 
 #include <array>
@@ -93,8 +92,6 @@ public:
     QByteArray GrasSound;
     QByteArray SandSound;
     QByteArray WasserSound;
-    // Custom cursor 1; no control shows it yet.
-    QCursor HilfeCursor;
 
     SpeicherAntwort SaveBevorQuiting();
 

@@ -157,11 +157,3 @@ void KantenLoeser::sattelSchliessen(QPoint zelle)
         aendern(punkt, sieger);
 }
 
-void GitterReparieren(EckenGitter &gitter, KantenRegeln regeln)
-{
-    KantenLoeser loeser(gitter, regeln);
-    for (int y = 0; y < gitter.groesse().height(); ++y)
-        for (int x = 0; x < gitter.groesse().width(); ++x)
-            loeser.pruefen({x, y});
-    loeser.loesen();
-}

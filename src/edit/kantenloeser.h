@@ -77,6 +77,3 @@ private:
     std::vector<Vorher> m_vorher;   // first change of each point
 };
 
-// Makes a whole lattice obey the rules, for one that was made rather than
-// painted (a generated map, a repair): nothing is kept.
-void GitterReparieren(EckenGitter &gitter, KantenRegeln regeln);
