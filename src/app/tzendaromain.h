@@ -72,16 +72,13 @@ public:
     HauptMenue Menue;
     TStandardleiste *Panel1;
     TPalettenLeiste *HolderPanel;
-    QFrame *Bevel1;
     TStatusLeiste *StatusBar1;
     // The zoom of the page view in the status bar.
     QLabel *ZoomAnzeige;
     QTimer *Timer2;
     DateiDialog OpenDialog1;
     DateiDialog SaveDialog1;
-    BildExport *BildExporter = nullptr;
     TDialog1 *Dialog1 = nullptr;
-    TZufallskarteDlg *ZufallskarteDlg = nullptr; // made at its first use
     TGestalter *Gestalter = nullptr;
     TUebersicht *Uebersicht = nullptr;
     TOptionenDlg *OptionenDlg = nullptr;
@@ -199,6 +196,11 @@ private:
     void befehleVerbinden();
 
     void werkzeugeVerbinden();
+
+    // The design's controls that only the window itself uses.
+    QFrame *Bevel1;
+    BildExport *BildExporter = nullptr;
+    TZufallskarteDlg *ZufallskarteDlg = nullptr; // made at its first use
 
     std::unique_ptr<SoundPlayer> m_player;
     HelpSystem &m_hilfe;
