@@ -4,6 +4,7 @@
 #include "bildexport.h"
 #include "editierstand.h"
 #include "palettenleiste.h"
+#include "spiegelbefehle.h"
 #include "standardleiste.h"
 #include "uebersicht.h"
 #include "zuletzt.h"
@@ -89,6 +90,7 @@ void TZendaroMain::einstellungenBinden()
                           [this](const QString &form) {
                               editierStand().setPinselForm(form == u"rund" ? PinselForm::Rund : PinselForm::Eckig);
                           });
+    SpiegelungEinstellungBinden(liste, editierStand());
     const auto ordner = [&](const QString &schluessel, DateiDialog *dialog) {
         liste.binden<QString>({schluessel, {}}, [dialog] { return dialog->directory().absolutePath(); },
                               [dialog](const QString &pfad) {

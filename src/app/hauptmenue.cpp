@@ -4,8 +4,10 @@
 #include "feldkatalog.h"
 #include "helpcontexts.h"
 #include "hilfekontext.h"
+#include "spiegelung.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -173,6 +175,22 @@ void einheitenMenue(QMenuBar &leiste)
     einheiten->menuAction()->setVisible(false);
 }
 
+void spiegelungMenue(QMenu *karte, HauptMenue &m)
+{
+    m.Spiegelung1 = untermenue(karte, "Spiegelung1", QStringLiteral("Spie&gelung"), K::Spiegelung);
+    m.spiegelPunkte = new QActionGroup(m.Spiegelung1);
+    for (const Spiegelung modus : Spiegelungen()) {
+        QAction *punkt = m.Spiegelung1->addAction(u'&' + SpiegelungName(modus));
+        punkt->setObjectName(QStringLiteral("Spiegelung_") + SpiegelungName(modus));
+        punkt->setData(int(modus));
+        punkt->setCheckable(true);
+        punkt->setChecked(modus == Spiegelung::Aus);
+        m.spiegelPunkte->addAction(punkt);
+    }
+    m.SymmetrischErgaenzen1 =
+        punkt(karte, "SymmetrischErgaenzen1", QStringLiteral("S&ymmetrisch ergänzen"), K::Spiegelung, false);
+}
+
 // The tools' actions, then the switches.
 void werkzeugPunkte(QMenu *karte, HauptMenue &m, const QList<QAction *> &werkzeuge)
 {
@@ -188,6 +206,7 @@ void werkzeugPunkte(QMenu *karte, HauptMenue &m, const QList<QAction *> &werkzeu
     m.Zufall1->setIcon(BildSymbol(QStringLiteral(":/toolbar/21")));
     m.Zufall1->setToolTip(QStringLiteral("Zufall: Wiese, Sand und Bäume in Varianten malen"));
     m.Zufall1->setCheckable(true);
+    spiegelungMenue(karte, m);
 }
 
 void karteMenue(QMenuBar &leiste, HauptMenue &m, const QList<QAction *> &werkzeuge)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -61,6 +62,11 @@ struct HauptMenue
     QAction *Kantenfehler1 = nullptr;
     // Paints plain meadow, plain sand and trees as variants of their family.
     QAction *Zufall1 = nullptr;
+    // "Spiegelung": one checkable item per mode in their order, exclusive;
+    // each action's data() is its mode as a number.
+    QMenu *Spiegelung1 = nullptr;
+    QActionGroup *spiegelPunkte = nullptr;
+    QAction *SymmetrischErgaenzen1 = nullptr;
 
     // Tile items of "&Karte"; each action's data() is its tile code.
     std::vector<QAction *> feldPunkte;

@@ -11,6 +11,7 @@
 #include "ersetzenbefehl.h"
 #include "statistikdockbefehl.h"
 #include "kantenbefehle.h"
+#include "spiegelbefehle.h"
 #include "kartendokument.h"
 #include "menuehilfe.h"
 #include "palettenleiste.h"
@@ -265,6 +266,7 @@ void TZendaroMain::werkzeugeVerbinden()
     });
     WerkzeugBefehleVerbinden(*Werkzeuge, editierStand(), Menue, *Panel1, *StatusBar1, *this);
     KantenBefehleVerbinden(*Dokument, *Werkzeuge, Menue, *StatusBar1, *ScrollBox1);
+    SpiegelBefehleVerbinden(*Dokument, editierStand(), Menue, *StatusBar1);
     ErsetzenBefehlVerbinden(*Dokument, *Werkzeuge, editierStand(), Menue, *this);
     StatistikDockVerbinden(*Dokument, Menue, *this);
 }

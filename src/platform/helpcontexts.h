@@ -59,6 +59,7 @@ inline constexpr quint32 Ellipse = 10172;
 // Random maps
 inline constexpr quint32 Zufallskarte = 10175;
 inline constexpr quint32 Zufall = 10176; // painting with variants
+inline constexpr quint32 Spiegelung = 10177;
 
 // "&Ansicht"
 inline constexpr quint32 Gestalter = 10181;
@@ -93,7 +94,7 @@ inline constexpr std::array Alle = {
     Wiese, Landschaft, BenutzerdefiniertNichts, Eigenschaften, Pinsel, Fuellen, Rechteck, Auswahl, KantenAutomatisch,
     KantenReparieren,
     Pipette, Linie, Ellipse,
-    Zufallskarte, Zufall,
+    Zufallskarte, Zufall, Spiegelung,
     Gestalter, Standardleiste, Statusleiste, Werkzeugleiste, DarstellungErneuern, Zoom, Raster, Uebersicht,
     KantenfehlerZeigen,
     NeueRessource, Optionen, VistrelSE, Audiorecorder, Medienwiedergabe, Makrorecorder,

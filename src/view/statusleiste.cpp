@@ -30,7 +30,7 @@ QString FeldOrtText(const TKarte &karte, int seite, QPoint pos)
 
 TStatusLeiste::TStatusLeiste(QWidget *parent)
     : QStatusBar(parent), m_ort(new QLabel(this)), m_auswahl(new QLabel(this)), m_aktuell(new QLabel(this)),
-      m_kanten(new QLabel(this)), m_rettung(new QLabel(this))
+      m_kanten(new QLabel(this)), m_rettung(new QLabel(this)), m_spiegelung(new QLabel(this))
 {
     setObjectName(QStringLiteral("StatusBar1"));
     setFixedHeight(19);
@@ -39,15 +39,18 @@ TStatusLeiste::TStatusLeiste(QWidget *parent)
     m_aktuell->setObjectName(QStringLiteral("Aktuell"));
     m_kanten->setObjectName(QStringLiteral("Kanten"));
     m_rettung->setObjectName(QStringLiteral("Rettung"));
+    m_spiegelung->setObjectName(QStringLiteral("Spiegelung"));
     // Text off the window's edges.
-    for (QLabel *feld : {m_ort, m_auswahl, m_aktuell, m_kanten, m_rettung})
+    for (QLabel *feld : {m_ort, m_auswahl, m_aktuell, m_kanten, m_spiegelung, m_rettung})
         feld->setContentsMargins(3, 0, 3, 0);
     addWidget(m_ort, 1);
     addWidget(m_auswahl);
     addPermanentWidget(m_aktuell);
     addPermanentWidget(m_kanten);
+    addPermanentWidget(m_spiegelung);
     addPermanentWidget(m_rettung);
     m_auswahl->hide();
+    m_spiegelung->hide();
     m_rettung->hide();
     kantenAktualisieren();
 }
@@ -156,4 +159,15 @@ void TStatusLeiste::kantenAktualisieren()
     if (m_kantenFehler >= 0)
         text += kTrenner + QStringLiteral("%1 Kantenfehler").arg(m_kantenFehler);
     m_kanten->setText(text);
+}
+
+QString TStatusLeiste::spiegelungText() const
+{
+    return m_spiegelung->isHidden() ? QString() : m_spiegelung->text();
+}
+
+void TStatusLeiste::spiegelungZeigen(const QString &name)
+{
+    m_spiegelung->setText(QStringLiteral("Spiegelung: %1").arg(name));
+    m_spiegelung->setVisible(!name.isEmpty());
 }

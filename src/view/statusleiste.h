@@ -21,7 +21,7 @@ QString FeldtypText(std::uint8_t code);
 // The status bar StatusBar1: at the left the field under the pointer and,
 // while a selection is being drawn, its size; at the right the current tile
 // and tool, then whether "Kanten automatisch" is on and, while the edge
-// faults are shown, their number, and while the recovery copy fails, why.
+// faults are shown, their number, the mirror mode while one is on, and while the recovery copy fails, why.
 class TStatusLeiste : public QStatusBar
 {
     Q_OBJECT
@@ -34,6 +34,7 @@ public:
     QString aktuellText() const;
     QString kantenText() const;
     QString rettungText() const;
+    QString spiegelungText() const;
 
 public slots:
     void feldZeigen(const TKarte &karte, int seite, QPoint pos);
@@ -50,6 +51,8 @@ public slots:
     void kantenFehlerZeigen(int anzahl);
     // Why the recovery copy cannot be written; empty hides it.
     void rettungsFehlerZeigen(const QString &fehler);
+    // The mirror mode's name while one is on; empty hides it.
+    void spiegelungZeigen(const QString &name);
 
 private:
     void aktuellAktualisieren();
@@ -60,6 +63,7 @@ private:
     QLabel *m_aktuell;
     QLabel *m_kanten;
     QLabel *m_rettung;
+    QLabel *m_spiegelung;
     // The page and page pixel under the pointer; page 0 when it is on none.
     int m_seite = 0;
     QPoint m_pos;
