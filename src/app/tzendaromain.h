@@ -66,8 +66,11 @@ public:
     const Massstab &Zoom;
     // The map differs from the state it was last saved, opened or created in.
     bool KarteGeaendert() const;
-    QStringList ZuletztGeoeffnet;
-    std::uint8_t SymbolPhase = 0;
+    // The recent maps, newest first.
+    const QStringList &zuletztGeoeffnet() const { return ZuletztGeoeffnet; }
+    // The step of the strip's blinking symbol and the timer that advances it.
+    std::uint8_t symbolPhase() const { return SymbolPhase; }
+    const QTimer &timer2() const { return *Timer2; }
 
     HauptMenue Menue;
     TStandardleiste *Panel1;
@@ -75,7 +78,6 @@ public:
     TStatusLeiste *StatusBar1;
     // The zoom of the page view in the status bar.
     QLabel *ZoomAnzeige;
-    QTimer *Timer2;
     DateiDialog OpenDialog1;
     DateiDialog SaveDialog1;
     TDialog1 *Dialog1 = nullptr;
@@ -201,6 +203,9 @@ private:
     QFrame *Bevel1;
     BildExport *BildExporter = nullptr;
     TZufallskarteDlg *ZufallskarteDlg = nullptr; // made at its first use
+    QTimer *Timer2;
+    QStringList ZuletztGeoeffnet;
+    std::uint8_t SymbolPhase = 0;
 
     std::unique_ptr<SoundPlayer> m_player;
     HelpSystem &m_hilfe;

@@ -184,7 +184,7 @@ private slots:
             QVERIFY(w.Speichern1Click());
             w.Dokument->dateinameSetzen(b);
             QVERIFY(w.Speichern1Click());
-            QCOMPARE(w.ZuletztGeoeffnet, (QStringList{b, a}));
+            QCOMPARE(w.zuletztGeoeffnet(), (QStringList{b, a}));
             w.EinstellungenBeimBeenden();
         }
         QVERIFY(QFile::remove(b));
@@ -192,7 +192,7 @@ private slots:
         TZendaroMain w(nullptr, hilfe);
         w.EinstellungenLaden(s);
         QVERIFY(!w.OptionenDlg->CheckBox2->isChecked());
-        QCOMPARE(w.ZuletztGeoeffnet, (QStringList{b, a}));
+        QCOMPARE(w.zuletztGeoeffnet(), (QStringList{b, a}));
         emit w.Menue.Zuletzt1->aboutToShow();
         const QList<QAction *> punkte = w.Menue.Zuletzt1->actions();
         QCOMPARE(punkte.size(), 2);
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(punkte[1]->isEnabled());
         punkte[1]->trigger();
         QCOMPARE(w.Dokument->dateiname(), a);
-        QCOMPARE(w.ZuletztGeoeffnet, (QStringList{a, b}));
+        QCOMPARE(w.zuletztGeoeffnet(), (QStringList{a, b}));
     }
 
     // What the window shows goes into the settings at the end and comes back

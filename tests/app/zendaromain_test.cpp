@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Unbenannt[*] – Lumerant! Zendaro"));
         QVERIFY(!w->isWindowModified());
         QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(1));
-        QCOMPARE(w->SymbolPhase, std::uint8_t(1));
+        QCOMPARE(w->symbolPhase(), std::uint8_t(1));
         QVERIFY(!w->editierStand().gedrueckt());
         QVERIFY(!w->KarteGeaendert());
         QVERIFY(w->Dokument->dateiname().isEmpty());
@@ -115,8 +115,8 @@ private slots:
         QCOMPARE(seite(4)->geometry(), QRect(640, 440, 640, 440));
         for (const QByteArray *klang : {&w->GrasSound, &w->SandSound, &w->WasserSound})
             QVERIFY(klang->startsWith("RIFF"));
-        QVERIFY(w->Timer2->isActive());
-        QCOMPARE(w->Timer2->interval(), 1000);
+        QVERIFY(w->timer2().isActive());
+        QCOMPARE(w->timer2().interval(), 1000);
     }
 
     void pressOnFirstRowOrColumnChangesNothing()
@@ -512,7 +512,7 @@ private slots:
         }
         const qint64 vorher = QApplication::windowIcon().cacheKey();
         w->Timer2Timer();
-        QCOMPARE(w->SymbolPhase, std::uint8_t(1));
+        QCOMPARE(w->symbolPhase(), std::uint8_t(1));
         QCOMPARE(QApplication::windowIcon().cacheKey(), vorher);
 
         w->showMinimized();
@@ -523,13 +523,13 @@ private slots:
             gesehen << int(frames.indexOf(iconBild(QApplication::windowIcon()))) + 1;
         }
         QCOMPARE(gesehen, (QList<int>{1, 2, 3, 4, 1}));
-        QCOMPARE(w->SymbolPhase, std::uint8_t(2));
+        QCOMPARE(w->symbolPhase(), std::uint8_t(2));
 
         w->showNormal();
         QTRY_VERIFY(!w->isMinimized());
         const qint64 zuletzt = QApplication::windowIcon().cacheKey();
         w->Timer2Timer();
-        QCOMPARE(w->SymbolPhase, std::uint8_t(2));
+        QCOMPARE(w->symbolPhase(), std::uint8_t(2));
         QCOMPARE(QApplication::windowIcon().cacheKey(), zuletzt);
     }
 
