@@ -54,12 +54,16 @@ std::unique_ptr<TZendaroMain> FensterMitSechzehnSeiten(bool zufaellig)
 
 // Strokes of water and of meadow in turns along the rows of a 16-page map,
 // so that every move draws a fresh shore round the field it reaches; each
-// move is stored in the document as part of its stroke's undo step.
+// move is stored in the document as part of its stroke's undo step. The
+// arguments are the brush size and, with 1, the round shape: at size 9 every
+// move sweeps a new column of the disc and draws the shore round it.
 void BM_KantenpinselBewegung(benchmark::State &state)
 {
     KartenDokument dokument;
     dokument.neu({QString(), 0, 16});
     EditierStand stand;
+    stand.setPinselGroesse(int(state.range(0)));
+    stand.setPinselForm(state.range(1) ? PinselForm::Rund : PinselForm::Eckig);
     Werkzeugsteuerung werkzeuge(dokument, stand);
     const FeldRaster raster(dokument.karte());
     const QSize groesse = raster.groesse();
@@ -79,36 +83,7 @@ void BM_KantenpinselBewegung(benchmark::State &state)
         ++i;
     }
 }
-BENCHMARK(BM_KantenpinselBewegung)->Unit(benchmark::kMicrosecond);
-
-// The same strokes of water and meadow with a round brush of size 9: every
-// move sweeps a new column of the disc and draws the shore round it.
-void BM_RunderPinselNeunBewegung(benchmark::State &state)
-{
-    KartenDokument dokument;
-    dokument.neu({QString(), 0, 16});
-    EditierStand stand;
-    stand.setPinselGroesse(9);
-    stand.setPinselForm(PinselForm::Rund);
-    Werkzeugsteuerung werkzeuge(dokument, stand);
-    const FeldRaster raster(dokument.karte());
-    const QSize groesse = raster.groesse();
-    int i = 0;
-    for (auto _ : state) {
-        const QPoint zelle(i % groesse.width(), (i / groesse.width()) % groesse.height());
-        const std::uint8_t code = (i / (groesse.width() * groesse.height())) % 2 ? 1 : 22;
-        const QPoint punkt = raster.pixel(zelle).center();
-        if (zelle.x() == 0) {
-            werkzeuge.loslassen(punkt);
-            stand.setFeldtyp(code);
-            werkzeuge.druecken(punkt);
-        } else {
-            werkzeuge.bewegen(punkt);
-        }
-        ++i;
-    }
-}
-BENCHMARK(BM_RunderPinselNeunBewegung)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KantenpinselBewegung)->Args({1, 0})->Args({9, 1})->Unit(benchmark::kMicrosecond);
 
 // 2 816 fields in one step, with the edge brush, then the repaint of the
 // changed squares that the window shows; with the argument 1 "Zufall" is on,
