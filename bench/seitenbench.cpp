@@ -27,12 +27,12 @@ std::unique_ptr<TZendaroMain> SechzehnSeiten()
 {
     auto w = HauptFenster();
     w->resize(1280, 1024);
-    w->Dokument->eigenschaftenAendern({{}, 0, 16});
+    w->dokument()->eigenschaftenAendern({{}, 0, 16});
     std::vector<FeldCode> felder;
     for (int s = 1; s <= 16; ++s)
         for (int f = 1; f <= 176; ++f)
             felder.push_back({std::uint8_t(s), f, std::uint8_t((s * 31 + f * 7) % 105)});
-    w->Dokument->felderSetzen(KartenDokument::malenText(), felder);
+    w->dokument()->felderSetzen(KartenDokument::malenText(), felder);
     QCoreApplication::processEvents();
     return w;
 }
@@ -40,7 +40,7 @@ std::unique_ptr<TZendaroMain> SechzehnSeiten()
 void BM_SechzehnSeitenNeuZeichnen(benchmark::State &state)
 {
     auto w = SechzehnSeiten();
-    QWidget *seiten = w->ScrollBox1->widget();
+    QWidget *seiten = w->kartenAnsicht()->widget();
     QImage ziel(seiten->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&ziel);
@@ -55,9 +55,9 @@ BENCHMARK(BM_SechzehnSeitenNeuZeichnen)->Unit(benchmark::kMillisecond);
 void BM_SichtbarenTeilNeuZeichnen(benchmark::State &state)
 {
     auto w = SechzehnSeiten();
-    w->Menue.Raster1->trigger();
+    w->menue().Raster1->trigger();
     w->ZoomSetzen(int(state.range(0)), {});
-    QWidget *sicht = w->ScrollBox1->viewport();
+    QWidget *sicht = w->kartenAnsicht()->viewport();
     // One paint at this zoom scales the tiles; the loop measures repaints.
     QImage ziel(sicht->size(), QImage::Format_RGB32);
     {
@@ -77,7 +77,7 @@ BENCHMARK(BM_SichtbarenTeilNeuZeichnen)->Arg(25)->Arg(100)->Arg(400)->Unit(bench
 void BM_ZoomWechsel(benchmark::State &state)
 {
     auto w = SechzehnSeiten();
-    QWidget *sicht = w->ScrollBox1->viewport();
+    QWidget *sicht = w->kartenAnsicht()->viewport();
     QImage ziel(sicht->size(), QImage::Format_RGB32);
     bool groesser = true;
     for (auto _ : state) {
@@ -93,7 +93,7 @@ BENCHMARK(BM_ZoomWechsel)->Unit(benchmark::kMillisecond);
 void BM_MalBewegung(benchmark::State &state)
 {
     auto w = HauptFenster();
-    TSeitenFlaeche *seite = w->PaintBoxen[0];
+    TSeitenFlaeche *seite = w->kartenAnsicht()->PaintBoxen[0];
     QMouseEvent druck(QEvent::MouseButtonPress, QPointF(5, 5), seite->mapToGlobal(QPointF(5, 5)),
                       Qt::LeftButton, Qt::LeftButton, {});
     w->editierStand().setFeldtyp(51);
@@ -123,7 +123,7 @@ void BM_HauptfensterBisZurErstenSeite(benchmark::State &state)
         auto w = StillesFenster();
         w->show();
         QImage erste(640, 440, QImage::Format_RGB32);
-        w->PaintBoxen[0]->render(&erste);
+        w->kartenAnsicht()->PaintBoxen[0]->render(&erste);
         benchmark::DoNotOptimize(erste.bits());
     }
 }

@@ -37,15 +37,15 @@ void ZufallsFelder(TKarte &karte)
 std::unique_ptr<TZendaroMain> FensterMitSechzehnSeiten(bool zufaellig)
 {
     auto w = StillesFenster();
-    w->Dokument->neu({QString(), 0, 16});
+    w->dokument()->neu({QString(), 0, 16});
     if (zufaellig) {
-        auto karte = std::make_unique<TKarte>(w->Dokument->karte());
+        auto karte = std::make_unique<TKarte>(w->dokument()->karte());
         ZufallsFelder(*karte);
         std::vector<FeldCode> felder;
         for (int seite = 1; seite <= 16; ++seite)
             for (int feld = 1; feld <= karte->AnzahlFelder; ++feld)
                 felder.push_back({std::uint8_t(seite), feld, karte->Felder[seite][feld]});
-        w->Dokument->felderSetzen(KartenDokument::malenText(), felder);
+        w->dokument()->felderSetzen(KartenDokument::malenText(), felder);
     }
     w->show();
     QCoreApplication::processEvents();
@@ -91,17 +91,17 @@ BENCHMARK(BM_KantenpinselBewegung)->Args({1, 0})->Args({9, 1})->Unit(benchmark::
 void BM_FuellenSechzehnSeiten(benchmark::State &state)
 {
     auto w = FensterMitSechzehnSeiten(false);
-    w->Werkzeuge->aktion(u"Fuellen")->trigger();
+    w->werkzeuge()->aktion(u"Fuellen")->trigger();
     w->editierStand().setZufall(state.range(0) != 0);
     std::uint8_t code = 22;
     for (auto _ : state) {
         w->editierStand().setFeldtyp(code);
-        w->Werkzeuge->druecken(QPoint(5, 5));
-        w->Werkzeuge->loslassen(QPoint(5, 5));
+        w->werkzeuge()->druecken(QPoint(5, 5));
+        w->werkzeuge()->loslassen(QPoint(5, 5));
         QCoreApplication::processEvents();
         code = code == 22 ? 1 : 22;
     }
-    state.counters["Felder"] = double(w->Dokument->karte().AnzahlFelder) * w->Dokument->karte().AnzahlSeiten;
+    state.counters["Felder"] = double(w->dokument()->karte().AnzahlFelder) * w->dokument()->karte().AnzahlSeiten;
 }
 BENCHMARK(BM_FuellenSechzehnSeiten)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -144,7 +144,7 @@ BENCHMARK(BM_KantenReparierenZufall)->Unit(benchmark::kMillisecond);
 // A run that stored no step of this name measured nothing.
 void Geaendert(benchmark::State &state, TZendaroMain &w, const QString &schritt)
 {
-    const QUndoStack &verlauf = w.Dokument->verlauf();
+    const QUndoStack &verlauf = w.dokument()->verlauf();
     if (verlauf.undoText() != schritt || !verlauf.canUndo())
         state.SkipWithError("kein Schritt gespeichert");
 }
@@ -155,11 +155,11 @@ void BM_FensterKantenReparieren(benchmark::State &state)
 {
     auto w = FensterMitSechzehnSeiten(true);
     for (auto _ : state) {
-        w->Menue.KantenReparieren1->trigger();
+        w->menue().KantenReparieren1->trigger();
         QCoreApplication::processEvents();
         state.PauseTiming();
         Geaendert(state, *w, QStringLiteral("Kanten reparieren"));
-        w->Dokument->verlauf().undo();
+        w->dokument()->verlauf().undo();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -172,21 +172,21 @@ BENCHMARK(BM_FensterKantenReparieren)->Unit(benchmark::kMillisecond);
 void BM_FensterSeiteEinfuegen(benchmark::State &state)
 {
     auto w = FensterMitSechzehnSeiten(true);
-    const TKarte &karte = w->Dokument->karte();
+    const TKarte &karte = w->dokument()->karte();
     const FeldRaster raster(karte);
     Zwischenablage::ablegen(StueckKopieren(FeldEntwurf(karte), raster, QRect(16, 0, 16, 11)));
-    w->Dokument->neu({QString(), 0, 16});
+    w->dokument()->neu({QString(), 0, 16});
     QCoreApplication::processEvents();
     const QPoint ziel = raster.pixel(QPoint(0, 0)).center();
     for (auto _ : state) {
-        w->Werkzeuge->einfuegen();
-        w->Werkzeuge->bewegen(ziel);
-        w->Werkzeuge->druecken(ziel);
-        w->Werkzeuge->loslassen(ziel);
+        w->werkzeuge()->einfuegen();
+        w->werkzeuge()->bewegen(ziel);
+        w->werkzeuge()->druecken(ziel);
+        w->werkzeuge()->loslassen(ziel);
         QCoreApplication::processEvents();
         state.PauseTiming();
         Geaendert(state, *w, QStringLiteral("Einfügen"));
-        w->Dokument->verlauf().undo();
+        w->dokument()->verlauf().undo();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -201,7 +201,7 @@ void BM_FensterPinselZug(benchmark::State &state)
     auto w = FensterMitSechzehnSeiten(false);
     w->editierStand().setPinselGroesse(int(state.range(0)));
     w->editierStand().setPinselForm(PinselForm::Rund);
-    const FeldRaster raster(w->Dokument->karte());
+    const FeldRaster raster(w->dokument()->karte());
     const QSize groesse = raster.groesse();
     const int felder = groesse.width() * groesse.height();
     int i = 0;
@@ -209,11 +209,11 @@ void BM_FensterPinselZug(benchmark::State &state)
         const QPoint zelle(i % groesse.width(), (i / groesse.width()) % groesse.height());
         const QPoint punkt = raster.pixel(zelle).center();
         if (zelle.x() == 0) {
-            w->Werkzeuge->loslassen(punkt);
+            w->werkzeuge()->loslassen(punkt);
             w->editierStand().setFeldtyp((i / felder) % 2 ? 1 : 22);
-            w->Werkzeuge->druecken(punkt);
+            w->werkzeuge()->druecken(punkt);
         } else {
-            w->Werkzeuge->bewegen(punkt);
+            w->werkzeuge()->bewegen(punkt);
         }
         QCoreApplication::processEvents();
         // The platform paints at its own timer; the frame is drawn now.

@@ -64,7 +64,7 @@ void TZendaroMain::dialogeAnlegen()
     m_ablauf = std::make_unique<DateiAblauf>(*Dokument, *m_dateiFragen);
     m_ablauf->setSicherungskopie([this] { return m_optionen.sicherungskopie; });
     connect(m_ablauf.get(), &DateiAblauf::gelesen, this, [this](const QString &pfad) {
-        AktuelleSeite = 1;
+        ScrollBox1->AktuelleSeite = 1;
         zuletztMerken(pfad);
     });
     connect(m_ablauf.get(), &DateiAblauf::geschrieben, this, &TZendaroMain::zuletztMerken);
@@ -107,7 +107,7 @@ bool TZendaroMain::Speichernunter1Click()
 
 void TZendaroMain::AlsBildExportieren1Click()
 {
-    BildExporter->exportieren(AktuelleSeite);
+    BildExporter->exportieren(ScrollBox1->AktuelleSeite);
 }
 
 void TZendaroMain::Eigenschaften1Click()
@@ -171,7 +171,7 @@ void TZendaroMain::RettungskopienAnbieten()
     const std::optional<QString> datei = m_rettung ? m_rettung->anbieten(this) : std::nullopt;
     if (!datei)
         return;
-    AktuelleSeite = 1;
+    ScrollBox1->AktuelleSeite = 1;
     m_ablauf->dateiMerken();
     // Save As starts where the map was; Save alone must not write there.
     if (!datei->isEmpty())

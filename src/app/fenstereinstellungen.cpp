@@ -123,7 +123,7 @@ void TZendaroMain::einstellungenBinden()
                                                  optionen.ressourcen = *ressourcen;
                                                  OptionenSetzen(optionen);
                                              });
-    liste.binden<int>({QStringLiteral("ansicht/zoom"), 100, 25, 400}, [this] { return Zoom.prozent; },
+    liste.binden<int>({QStringLiteral("ansicht/zoom"), 100, 25, 400}, [this] { return ScrollBox1->zoom().prozent; },
                       [this](const int &prozent) { ZoomSetzen(prozent, {}); });
     // An overview never shown has no place of its own yet.
     liste.binden<QByteArray>({QStringLiteral("ansicht/uebersicht"), {}},

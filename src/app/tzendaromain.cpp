@@ -48,9 +48,7 @@ QByteArray resourceLesen(const QString &name)
 TZendaroMain::TZendaroMain(std::unique_ptr<SoundPlayer> player, HelpSystem &hilfe, QWidget *parent)
     : QMainWindow(parent), Dokument(new KartenDokument(this)),
       Werkzeuge(new Werkzeugsteuerung(*Dokument, *new EditierStand(this), this)),
-      ScrollBox1(new KartenAnsicht(*Dokument, *Werkzeuge, this)), AktuelleSeite(ScrollBox1->AktuelleSeite),
-      PaintBoxen(ScrollBox1->PaintBoxen),
-      Zoom(ScrollBox1->zoom()), m_player(std::move(player)), m_hilfe(hilfe)
+      ScrollBox1(new KartenAnsicht(*Dokument, *Werkzeuge, this)), m_player(std::move(player)), m_hilfe(hilfe)
 {
     setObjectName(QStringLiteral("ZendaroMain"));
     resize(756, 575);
@@ -205,7 +203,7 @@ void TZendaroMain::befehleVerbinden()
             [this](QPoint global) { Menue.PopupMenu1->popup(global); });
     connect(ScrollBox1, &KartenAnsicht::zoomGeaendert, ZoomAnzeige,
             [this](int prozent) { ZoomAnzeige->setText(QStringLiteral("%1 %").arg(prozent)); });
-    ZoomAnzeige->setText(QStringLiteral("%1 %").arg(Zoom.prozent));
+    ZoomAnzeige->setText(QStringLiteral("%1 %").arg(ScrollBox1->zoom().prozent));
     // Every push, merge, undo, redo and clear moves the index or reports it.
     connect(&Dokument->verlauf(), &QUndoStack::indexChanged, this, &TZendaroMain::verlaufZeigen);
     connect(Menue.RckgngigBefehl1, &QAction::triggered, this, &TZendaroMain::RckgngigBefehl1Click);
@@ -243,7 +241,7 @@ void TZendaroMain::FormCreate()
         FehlerZeigen(nullptr, fehler.message());
         return;
     }
-    AktuelleSeite = 1;
+    ScrollBox1->AktuelleSeite = 1;
 
     GrasSound = resourceLesen(QStringLiteral(":/wave/GRAS_SOUND"));
     SandSound = resourceLesen(QStringLiteral(":/wave/SAND_SOUND"));
@@ -305,22 +303,24 @@ void TZendaroMain::Wiederherstellen1Click()
     Werkzeuge->wiederherstellen();
 }
 
-void TZendaroMain::FeldSoundSpielen()
+const QByteArray &TZendaroMain::klang(KlangGruppe gruppe) const
 {
-    const QByteArray *clip = nullptr;
-    switch (FeldKlangGruppe(editierStand().feldtyp())) {
+    switch (gruppe) {
     case KlangGruppe::Gras:
-        clip = &GrasSound;
-        break;
+        return GrasSound;
     case KlangGruppe::Wasser:
-        clip = &WasserSound;
-        break;
+        return WasserSound;
     case KlangGruppe::Sand:
-        clip = &SandSound;
         break;
     }
-    if (m_player && !clip->isEmpty() && m_optionen.sound)
-        m_player->play(*clip);
+    return SandSound;
+}
+
+void TZendaroMain::FeldSoundSpielen()
+{
+    const QByteArray &clip = klang(FeldKlangGruppe(editierStand().feldtyp()));
+    if (m_player && !clip.isEmpty() && m_optionen.sound)
+        m_player->play(clip);
 }
 
 void TZendaroMain::AktuellenFeldtypSetzen(std::uint8_t code)

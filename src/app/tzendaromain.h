@@ -3,13 +3,13 @@
 #include "dateiablauf.h"
 #include "dateidialog.h"
 #include "einstellung.h"
+#include "feldklang.h"
 #include "hauptmenue.h"
 #include "kartenansicht.h"
 #include "optionen.h"
 
 #include <QMainWindow>
 
-#include <array>
 #include <functional>
 #include <cstdint>
 #include <memory>
@@ -53,17 +53,34 @@ public:
     TZendaroMain(std::unique_ptr<SoundPlayer> player, HelpSystem &hilfe, QWidget *parent = nullptr);
     ~TZendaroMain() override;
 
+    // The parts the window wires. They are reached through these so that
+    // the window stays the one that makes and connects them.
     // The one map, its file name and its edit history.
-    KartenDokument *Dokument;
+    KartenDokument *dokument() const { return Dokument; }
     // The painting tools; they change the map through the document.
-    Werkzeugsteuerung *Werkzeuge;
+    Werkzeugsteuerung *werkzeuge() const { return Werkzeuge; }
     // The current tile, the switches and the press the tools paint with.
     EditierStand &editierStand() const;
-    // The map view with the page surfaces; the names below are its state.
-    KartenAnsicht *ScrollBox1;
-    std::int32_t &AktuelleSeite;
-    const std::array<TSeitenFlaeche *, 16> &PaintBoxen;
-    const Massstab &Zoom;
+    // The map view with the page surfaces, the current page and the zoom.
+    KartenAnsicht *kartenAnsicht() const { return ScrollBox1; }
+    HauptMenue &menue() { return Menue; }
+    const HauptMenue &menue() const { return Menue; }
+    TStandardleiste *standardleiste() const { return Panel1; }
+    TPalettenLeiste *palettenLeiste() const { return HolderPanel; }
+    TStatusLeiste *statusLeiste() const { return StatusBar1; }
+    // The zoom of the page view in the status bar.
+    QLabel *zoomAnzeige() const { return ZoomAnzeige; }
+    DateiDialog &openDialog1() { return OpenDialog1; }
+    DateiDialog &saveDialog1() { return SaveDialog1; }
+    TDialog1 *dialog1() const { return Dialog1; }
+    TGestalter *gestalter() const { return Gestalter; }
+    TUebersicht *uebersicht() const { return Uebersicht; }
+    TOptionenDlg *optionenDlg() const { return OptionenDlg; }
+    TAboutBox *aboutBox() const { return AboutBox; }
+    TTips *brindeltipsDlg() const { return BrindeltipsDlg; }
+    // The group's clip as RIFF WAVE data, empty when not loaded.
+    const QByteArray &klang(KlangGruppe gruppe) const;
+
     // The map differs from the state it was last saved, opened or created in.
     bool KarteGeaendert() const;
     // The recent maps, newest first.
@@ -71,26 +88,6 @@ public:
     // The step of the strip's blinking symbol and the timer that advances it.
     std::uint8_t symbolPhase() const { return SymbolPhase; }
     const QTimer &timer2() const { return *Timer2; }
-
-    HauptMenue Menue;
-    TStandardleiste *Panel1;
-    TPalettenLeiste *HolderPanel;
-    TStatusLeiste *StatusBar1;
-    // The zoom of the page view in the status bar.
-    QLabel *ZoomAnzeige;
-    DateiDialog OpenDialog1;
-    DateiDialog SaveDialog1;
-    TDialog1 *Dialog1 = nullptr;
-    TGestalter *Gestalter = nullptr;
-    TUebersicht *Uebersicht = nullptr;
-    TOptionenDlg *OptionenDlg = nullptr;
-    TAboutBox *AboutBox = nullptr;
-    TTips *BrindeltipsDlg;
-
-    // The three group clips as RIFF WAVE data, empty when not loaded.
-    QByteArray GrasSound;
-    QByteArray SandSound;
-    QByteArray WasserSound;
 
     SpeicherAntwort SaveBevorQuiting();
 
@@ -198,6 +195,26 @@ private:
     void befehleVerbinden();
 
     void werkzeugeVerbinden();
+
+    KartenDokument *Dokument;
+    Werkzeugsteuerung *Werkzeuge;
+    KartenAnsicht *ScrollBox1;
+    HauptMenue Menue;
+    TStandardleiste *Panel1;
+    TPalettenLeiste *HolderPanel;
+    TStatusLeiste *StatusBar1;
+    QLabel *ZoomAnzeige;
+    DateiDialog OpenDialog1;
+    DateiDialog SaveDialog1;
+    TDialog1 *Dialog1 = nullptr;
+    TGestalter *Gestalter = nullptr;
+    TUebersicht *Uebersicht = nullptr;
+    TOptionenDlg *OptionenDlg = nullptr;
+    TAboutBox *AboutBox = nullptr;
+    TTips *BrindeltipsDlg;
+    QByteArray GrasSound;
+    QByteArray SandSound;
+    QByteArray WasserSound;
 
     // The design's controls that only the window itself uses.
     QFrame *Bevel1;

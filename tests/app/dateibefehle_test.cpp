@@ -60,22 +60,22 @@ class DateibefehleTest : public QObject
     void malen(int feld = 2)
     {
         w->editierStand().setFeldtyp(51);
-        const QPoint p = FeldRechteck(w->Dokument->karte(), feld).center();
-        QTest::mousePress(w->PaintBoxen[0], Qt::LeftButton, {}, p);
-        QTest::mouseRelease(w->PaintBoxen[0], Qt::LeftButton, {}, p);
+        const QPoint p = FeldRechteck(w->dokument()->karte(), feld).center();
+        QTest::mousePress(w->kartenAnsicht()->PaintBoxen[0], Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w->kartenAnsicht()->PaintBoxen[0], Qt::LeftButton, {}, p);
         QVERIFY(w->KarteGeaendert());
     }
 
     // Names the map as OK in the properties dialog does.
     void benennen(const QString &name)
     {
-        w->Dokument->eigenschaftenAendern({name, w->Dokument->karte().ZeitLimit, 0});
+        w->dokument()->eigenschaftenAendern({name, w->dokument()->karte().ZeitLimit, 0});
     }
 
     // A valid map file of one page of 176 fields, all sand.
     QString sandKarte()
     {
-        TKarte karte = w->Dokument->karte();
+        TKarte karte = w->dokument()->karte();
         StandardGroesseSetzen(karte, 1);
         karte.Felder[1].fill(51);
         const QString datei = pfad("sand.map");
@@ -123,48 +123,48 @@ private slots:
     // Its Cancel cancels New; its OK makes a meadow without a file.
     void newRightAfterStart()
     {
-        w->Dokument->dateinameSetzen(pfad("alt.map"));
-        const QByteArray vorher = KartenText(w->Dokument->karte(), {});
+        w->dokument()->dateinameSetzen(pfad("alt.map"));
+        const QByteArray vorher = KartenText(w->dokument()->karte(), {});
         QString nameImDialog;
         {
             M folge{dialog1([&](QWidget *d) {
                 nameImDialog = d->findChild<QLineEdit *>("Edit1")->text();
                 qobject_cast<QDialog *>(d)->reject();
             })};
-            w->Menue.NeueKarte1->trigger();
+            w->menue().NeueKarte1->trigger();
             QVERIFY(folge.alleBeantwortet());
             QCOMPARE(folge.gesehen.size(), 1);
         }
         QCOMPARE(nameImDialog, QStringLiteral("Unbenannt"));
-        QCOMPARE(KartenText(w->Dokument->karte(), {}), vorher);
-        QCOMPARE(w->Dokument->dateiname(), pfad("alt.map"));
+        QCOMPARE(KartenText(w->dokument()->karte(), {}), vorher);
+        QCOMPARE(w->dokument()->dateiname(), pfad("alt.map"));
 
         M folge{M::annehmen()};
-        w->Menue.NeueKarte1->trigger();
+        w->menue().NeueKarte1->trigger();
         QVERIFY(folge.alleBeantwortet());
-        QCOMPARE(w->Dokument->karte().KartenName, QStringLiteral("Unbenannt"));
-        QVERIFY(w->Dokument->dateiname().isEmpty());
+        QCOMPARE(w->dokument()->karte().KartenName, QStringLiteral("Unbenannt"));
+        QVERIFY(w->dokument()->dateiname().isEmpty());
         QVERIFY(!w->KarteGeaendert());
         for (int s = 1; s <= 4; ++s)
             for (int f = 1; f <= 176; ++f)
-                QCOMPARE(w->Dokument->karte().Felder[s][f], std::uint8_t(1));
+                QCOMPARE(w->dokument()->karte().Felder[s][f], std::uint8_t(1));
     }
 
     void newAfterPaintingAsksFirst()
     {
         malen();
-        const auto vorher = w->Dokument->karte().Felder;
+        const auto vorher = w->dokument()->karte().Felder;
         {
             M folge{M::knopf(QMessageBox::Cancel)};
-            QTest::mouseClick(w->Panel1->ToolButton1, Qt::LeftButton);
+            QTest::mouseClick(w->standardleiste()->ToolButton1, Qt::LeftButton);
             QCOMPARE(folge.gesehen, QStringList{"Bestätigen|Sollen die Änderungen in der Karte gespeichert werden?"});
         }
-        QVERIFY(w->Dokument->karte().Felder == vorher);
+        QVERIFY(w->dokument()->karte().Felder == vorher);
         QVERIFY(w->KarteGeaendert());
         M folge{M::knopf(QMessageBox::No), M::annehmen()};
-        w->Menue.NeueKarte1->trigger();
+        w->menue().NeueKarte1->trigger();
         QVERIFY(folge.alleBeantwortet());
-        QCOMPARE(w->Dokument->karte().Felder[1][2], std::uint8_t(1));
+        QCOMPARE(w->dokument()->karte().Felder[1][2], std::uint8_t(1));
         QVERIFY(!w->KarteGeaendert());
     }
 
@@ -189,7 +189,7 @@ private slots:
         benennen(QStringLiteral("Insel"));
         malen();
         M folge = warnung.isNull() ? M{M::datei(pfad(name))} : M{M::datei(pfad(name)), M::knopf("OK")};
-        w->Menue.Speichernunter1->trigger();
+        w->menue().Speichernunter1->trigger();
         QVERIFY(folge.alleBeantwortet());
         if (!warnung.isNull()) {
             QCOMPARE(folge.gesehen.at(1),
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(folge.gesehen.size(), warnung.isNull() ? 1 : 2);
         QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{datei});
         QVERIFY(lesen(pfad(datei)).contains("Insel"));
-        QCOMPARE(w->Dokument->dateiname(), pfad(datei));
+        QCOMPARE(w->dokument()->dateiname(), pfad(datei));
         QVERIFY(!w->KarteGeaendert());
     }
 
@@ -221,7 +221,7 @@ private slots:
                         QVERIFY(qobject_cast<QFileDialog *>(d));
                         qobject_cast<QDialog *>(d)->reject();
                     }};
-            w->Menue.Speichernunter1->trigger();
+            w->menue().Speichernunter1->trigger();
             QVERIFY(folge.alleBeantwortet());
             QCOMPARE(folge.gesehen.at(1), "Bestätigen|Die Datei fertig.map ist bereits vorhanden.\nSoll sie ersetzt werden?");
             QCOMPARE(folge.gesehen.size(), 3);
@@ -230,14 +230,14 @@ private slots:
         }
         {
             M folge{M::datei(anderer), M::knopf("Ja")};
-            w->Menue.Speichernunter1->trigger();
+            w->menue().Speichernunter1->trigger();
             QVERIFY(folge.alleBeantwortet());
             QVERIFY(lesen(anderer).contains("Insel"));
-            QCOMPARE(w->Dokument->dateiname(), anderer);
+            QCOMPARE(w->dokument()->dateiname(), anderer);
         }
         malen(3);
         M folge{M::datei(anderer)};
-        w->Menue.Speichernunter1->trigger();
+        w->menue().Speichernunter1->trigger();
         QCOMPARE(folge.gesehen.size(), 1);
         QVERIFY(!w->KarteGeaendert());
     }
@@ -247,10 +247,10 @@ private slots:
         malen();
         benennen(QStringLiteral("Insel"));
         M folge{M::datei(pfad("karte.txt")), M::knopf("Abbrechen"), M::abbrechen()};
-        w->Menue.Speichernunter1->trigger();
+        w->menue().Speichernunter1->trigger();
         QVERIFY(folge.alleBeantwortet());
         QVERIFY(QDir(ordner->path()).isEmpty());
-        QVERIFY(w->Dokument->dateiname().isEmpty());
+        QVERIFY(w->dokument()->dateiname().isEmpty());
         QVERIFY(w->KarteGeaendert());
     }
 
@@ -263,7 +263,7 @@ private slots:
                     qobject_cast<QDialog *>(d)->accept();
                 }),
                 M::datei(pfad("k.map"))};
-        w->Menue.Speichern1->trigger();
+        w->menue().Speichern1->trigger();
         QVERIFY(folge.alleBeantwortet());
         QVERIFY(lesen(pfad("k.map")).contains("K\xfcste"));
     }
@@ -271,15 +271,15 @@ private slots:
     void saveWithANameWritesAtOnce()
     {
         malen();
-        w->Dokument->dateinameSetzen(pfad("seltsam.txt"));
+        w->dokument()->dateinameSetzen(pfad("seltsam.txt"));
         M folge{};
-        QTest::mouseClick(w->Panel1->ToolButton3, Qt::LeftButton);
+        QTest::mouseClick(w->standardleiste()->ToolButton3, Qt::LeftButton);
         QVERIFY(folge.gesehen.isEmpty());
         QVERIFY(!lesen(pfad("seltsam.txt")).isEmpty());
         QVERIFY(!w->KarteGeaendert());
         // Not modified now: New asks nothing before its dialog.
         M neu{M::abbrechen()};
-        w->Menue.NeueKarte1->trigger();
+        w->menue().NeueKarte1->trigger();
         QCOMPARE(neu.gesehen.size(), 1);
         QVERIFY(!neu.gesehen.at(0).startsWith("Bestätigen"));
     }
@@ -293,13 +293,13 @@ private slots:
         QVERIFY(w->isWindowModified());
         M folge{M::datei(pfad("insel"))};
         benennen(QStringLiteral("Insel"));
-        w->Menue.Speichernunter1->trigger();
+        w->menue().Speichernunter1->trigger();
         QCOMPARE(w->windowTitle(), QStringLiteral("insel.map[*] – Lumerant! Zendaro"));
         QCOMPARE(w->windowFilePath(), pfad("insel.map"));
         QVERIFY(!w->isWindowModified());
         malen(5);
         QVERIFY(w->isWindowModified());
-        w->Menue.RckgngigBefehl1->trigger();
+        w->menue().RckgngigBefehl1->trigger();
         QVERIFY(!w->isWindowModified());
     }
 
@@ -323,20 +323,20 @@ private slots:
         QFETCH(QString, datei);
         QFETCH(double, massstab);
         malen();
-        w->Dokument->dateinameSetzen(pfad("tal.map"));
-        w->AktuelleSeite = 1;
+        w->dokument()->dateinameSetzen(pfad("tal.map"));
+        w->kartenAnsicht()->AktuelleSeite = 1;
         QString vorschlag;
         const M::Aktion speichern = [&vorschlag](QWidget *dialog) {
             vorschlag = qobject_cast<QFileDialog *>(dialog)->selectedFiles().value(0);
             qobject_cast<QDialog *>(dialog)->accept();
         };
         M folge{M::waehlen(wahl), speichern};
-        w->Menue.AlsBildExportieren1->trigger();
+        w->menue().AlsBildExportieren1->trigger();
         QVERIFY(folge.alleBeantwortet());
         QCOMPARE(folge.gesehen.value(1), QStringLiteral("Als Bild exportieren"));
         QCOMPARE(vorschlag, pfad(datei));
         const QImage bild(vorschlag, datei.endsWith(".bmp") ? "BMP" : "PNG");
-        const TKarte &karte = w->Dokument->karte();
+        const TKarte &karte = w->dokument()->karte();
         const QImage erwartet = wahl.contains("&Ganze Karte") ? KartenBild(karte) : SeitenBild(karte, 1);
         QCOMPARE(bild.size(), erwartet.size() * massstab);
         if (massstab == 1.0)
@@ -346,8 +346,8 @@ private slots:
         // The second export of the same map goes where the first went.
         QDir(ordner->path()).mkdir("bilder");
         M zweite{M::waehlen({}), M::datei(pfad("bilder/x")), M::waehlen({}), speichern};
-        w->Menue.AlsBildExportieren1->trigger();
-        w->Menue.AlsBildExportieren1->trigger();
+        w->menue().AlsBildExportieren1->trigger();
+        w->menue().AlsBildExportieren1->trigger();
         QVERIFY(zweite.alleBeantwortet());
         QCOMPARE(vorschlag, pfad("bilder/" + datei));
     }
@@ -357,7 +357,7 @@ private slots:
     void saveKeepsThePreviousVersion()
     {
         const QString datei = pfad("karte.map");
-        w->Dokument->dateinameSetzen(datei);
+        w->dokument()->dateinameSetzen(datei);
         benennen(QStringLiteral("eins"));
         QVERIFY(w->Speichern1Click());
         QVERIFY(!QFile::exists(datei + '~'));
@@ -369,7 +369,7 @@ private slots:
         benennen(QStringLiteral("drei"));
         QVERIFY(w->Speichern1Click());
         QCOMPARE(lesen(datei + '~'), zwei);
-        w->OptionenDlg->findChild<QCheckBox *>("SicherungBox")->setChecked(false);
+        w->optionenDlg()->findChild<QCheckBox *>("SicherungBox")->setChecked(false);
         benennen(QStringLiteral("vier"));
         QVERIFY(w->Speichern1Click());
         QCOMPARE(lesen(datei + '~'), zwei);
@@ -382,15 +382,15 @@ private slots:
         const QString sand = sandKarte();
         {
             M folge{M::datei(sand)};
-            w->Menue.ffnen1->trigger();
+            w->menue().ffnen1->trigger();
         }
-        QCOMPARE(w->OpenDialog1->selectedFiles().value(0), sand);
-        QVERIFY(w->SaveDialog1->selectedFiles().value(0) != sand);
+        QCOMPARE(w->openDialog1()->selectedFiles().value(0), sand);
+        QVERIFY(w->saveDialog1()->selectedFiles().value(0) != sand);
     }
 
     void fileDialogsListMapsAsKarte()
     {
-        for (QFileDialog *dialog : {&w->OpenDialog1.dialog(), &w->SaveDialog1.dialog()}) {
+        for (QFileDialog *dialog : {&w->openDialog1().dialog(), &w->saveDialog1().dialog()}) {
             auto *typen = dialog->findChild<QComboBox *>("fileTypeCombo");
             QVERIFY(typen);
             QCOMPARE(typen->count(), 2);
@@ -423,9 +423,9 @@ private slots:
         M folge{M::knopf(QMessageBox::No)};
         QDropEvent fallen(QPointF(50, 50), Qt::CopyAction, &daten, Qt::LeftButton, {});
         QApplication::sendEvent(w.get(), &fallen);
-        QTRY_COMPARE(w->Dokument->dateiname(), sand);
+        QTRY_COMPARE(w->dokument()->dateiname(), sand);
         QCOMPARE(folge.gesehen, QStringList{"Bestätigen|Sollen die Änderungen in der Karte gespeichert werden?"});
-        QCOMPARE(w->Dokument->karte().KartenName, QStringLiteral("Wüste"));
+        QCOMPARE(w->dokument()->karte().KartenName, QStringLiteral("Wüste"));
         QVERIFY(!w->KarteGeaendert());
     }
 
@@ -461,22 +461,22 @@ private slots:
             datei.write(inhalt);
         }
         malen();
-        w->Dokument->dateinameSetzen(pfad("vorher.map"));
-        const TKarte vorher = w->Dokument->karte();
+        w->dokument()->dateinameSetzen(pfad("vorher.map"));
+        const TKarte vorher = w->dokument()->karte();
         // A name is shown as it is, never as markup.
         const M::Aktion klartextOk = [](QWidget *box) {
             QCOMPARE(qobject_cast<QMessageBox *>(box)->textFormat(), Qt::PlainText);
             M::knopf("OK")(box);
         };
         M folge{M::knopf(QMessageBox::No), M::datei(pfad(name)), klartextOk};
-        QTest::mouseClick(w->Panel1->ToolButton2, Qt::LeftButton);
+        QTest::mouseClick(w->standardleiste()->ToolButton2, Qt::LeftButton);
         QVERIFY(folge.alleBeantwortet());
         QCOMPARE(folge.gesehen.at(2), meldung);
-        QVERIFY(w->Dokument->karte().Felder == vorher.Felder);
-        QCOMPARE(w->Dokument->karte().AnzahlSeiten, vorher.AnzahlSeiten);
-        QCOMPARE(w->Dokument->dateiname(), pfad("vorher.map"));
+        QVERIFY(w->dokument()->karte().Felder == vorher.Felder);
+        QCOMPARE(w->dokument()->karte().AnzahlSeiten, vorher.AnzahlSeiten);
+        QCOMPARE(w->dokument()->dateiname(), pfad("vorher.map"));
         QVERIFY(w->KarteGeaendert());
-        QVERIFY(w->PaintBoxen[3]->isVisible());
+        QVERIFY(w->kartenAnsicht()->PaintBoxen[3]->isVisible());
     }
 
     void openAfterPaintingWithNoReadsTheFile()
@@ -484,17 +484,17 @@ private slots:
         const QString sand = sandKarte();
         malen();
         M folge{M::knopf(QMessageBox::No), M::datei(sand)};
-        w->Menue.ffnen1->trigger();
+        w->menue().ffnen1->trigger();
         QVERIFY(folge.alleBeantwortet());
-        QCOMPARE(w->Dokument->karte().KartenName, QStringLiteral("Wüste"));
-        QCOMPARE(w->Dokument->karte().AnzahlSeiten, std::uint8_t(1));
-        QCOMPARE(w->Dokument->karte().Felder[1][2], std::uint8_t(51));
-        QCOMPARE(w->Dokument->dateiname(), sand);
-        QCOMPARE(w->AktuelleSeite, 1);
+        QCOMPARE(w->dokument()->karte().KartenName, QStringLiteral("Wüste"));
+        QCOMPARE(w->dokument()->karte().AnzahlSeiten, std::uint8_t(1));
+        QCOMPARE(w->dokument()->karte().Felder[1][2], std::uint8_t(51));
+        QCOMPARE(w->dokument()->dateiname(), sand);
+        QCOMPARE(w->kartenAnsicht()->AktuelleSeite, 1);
         QVERIFY(!w->KarteGeaendert());
-        QVERIFY(w->PaintBoxen[0]->isVisible());
-        QVERIFY(!w->PaintBoxen[1]->isVisible());
-        QCOMPARE(w->ScrollBox1->widget()->size(), QSize(640, 440));
+        QVERIFY(w->kartenAnsicht()->PaintBoxen[0]->isVisible());
+        QVERIFY(!w->kartenAnsicht()->PaintBoxen[1]->isVisible());
+        QCOMPARE(w->kartenAnsicht()->widget()->size(), QSize(640, 440));
     }
 
     // A Yes whose Save writes nothing must not lose the painted map: the
@@ -512,18 +512,18 @@ private slots:
         QFETCH(int, befehl);
         benennen(QStringLiteral("Insel"));
         malen();
-        const auto vorher = w->Dokument->karte().Felder;
+        const auto vorher = w->dokument()->karte().Felder;
         QSignalSpy geschlossen(w.get(), &TZendaroMain::geschlossen);
         // The third answer would let the command go on; it must not be asked.
         M folge{M::knopf(QMessageBox::Yes), M::abbrechen(), befehl == 1 ? M::datei(sandKarte()) : M::abbrechen()};
         if (befehl == 0)
-            w->Menue.NeueKarte1->trigger();
+            w->menue().NeueKarte1->trigger();
         else if (befehl == 1)
-            w->Menue.ffnen1->trigger();
+            w->menue().ffnen1->trigger();
         else
             w->close();
         QCOMPARE(folge.gesehen.size(), 2);   // prompt and the Save As dialog, nothing after
-        QVERIFY(w->Dokument->karte().Felder == vorher);
+        QVERIFY(w->dokument()->karte().Felder == vorher);
         QVERIFY(w->KarteGeaendert());
         QVERIFY(w->isVisible());
         QCOMPARE(geschlossen.size(), 0);
@@ -532,16 +532,16 @@ private slots:
     void yesWhoseWriteFailsShowsTheErrorAndKeepsTheMap()
     {
         malen();
-        w->Dokument->dateinameSetzen(pfad("fehlt/karte.map"));
-        const auto vorher = w->Dokument->karte().Felder;
+        w->dokument()->dateinameSetzen(pfad("fehlt/karte.map"));
+        const auto vorher = w->dokument()->karte().Felder;
         M folge{M::knopf(QMessageBox::Yes), M::knopf(QMessageBox::Ok), M::knopf(QMessageBox::Yes),
                 M::knopf(QMessageBox::Ok)};
-        w->Menue.NeueKarte1->trigger();
+        w->menue().NeueKarte1->trigger();
         QCOMPARE(folge.gesehen.size(), 2);
         QVERIFY(folge.gesehen.at(1).startsWith("Zendaro 1.0 für Windows|"));
-        QVERIFY(w->Dokument->karte().Felder == vorher);
+        QVERIFY(w->dokument()->karte().Felder == vorher);
         QVERIFY(w->KarteGeaendert());
-        QCOMPARE(w->Dokument->dateiname(), pfad("fehlt/karte.map"));
+        QCOMPARE(w->dokument()->dateiname(), pfad("fehlt/karte.map"));
         w->close();
         QVERIFY(folge.alleBeantwortet());
         QVERIFY(w->isVisible());
@@ -558,24 +558,24 @@ private slots:
         }
         QVERIFY(w->isVisible());
         QVERIFY(w->KarteGeaendert());
-        QVERIFY(!w->Dokument->karte().FeldBilder[0].isNull());
+        QVERIFY(!w->dokument()->karte().FeldBilder[0].isNull());
         {
-            w->Dokument->dateinameSetzen(pfad("ende.map"));
+            w->dokument()->dateinameSetzen(pfad("ende.map"));
             M folge{M::knopf(QMessageBox::Yes)};
             QVERIFY(w->close());
         }
         QVERIFY(lesen(pfad("ende.map")).size() > 0);
         QCOMPARE(geschlossen.size(), 1);
         // The close step has released the tile images and the sounds.
-        for (const QImage &bild : w->Dokument->karte().FeldBilder)
+        for (const QImage &bild : w->dokument()->karte().FeldBilder)
             QVERIFY(bild.isNull());
-        QVERIFY(w->GrasSound.isEmpty() && w->SandSound.isEmpty() && w->WasserSound.isEmpty());
+        QVERIFY(w->klang(KlangGruppe::Gras).isEmpty() && w->klang(KlangGruppe::Sand).isEmpty() && w->klang(KlangGruppe::Wasser).isEmpty());
     }
 
     void closeWithNoWritesNothing()
     {
         malen();
-        w->Dokument->dateinameSetzen(pfad("nein.map"));
+        w->dokument()->dateinameSetzen(pfad("nein.map"));
         M folge{M::knopf(QMessageBox::No)};
         QVERIFY(w->close());
         QVERIFY(!QFile::exists(pfad("nein.map")));
@@ -587,13 +587,13 @@ private slots:
             d->findChild<QRadioButton *>("Btn9x176Felder")->click();
             d->findChild<QPushButton *>("BitBtn3")->click();
         })};
-        w->Menue.Eigenschaften1->trigger();
+        w->menue().Eigenschaften1->trigger();
         QVERIFY(folge.alleBeantwortet());
-        QCOMPARE(w->Dokument->karte().AnzahlSeiten, std::uint8_t(9));
-        QVERIFY(w->PaintBoxen[8]->isVisible());
-        QVERIFY(!w->PaintBoxen[9]->isVisible());
-        QCOMPARE(w->ScrollBox1->widget()->size(), QSize(1920, 1320));
-        QCOMPARE(w->Dokument->karte().Felder[9][1], std::uint8_t(1));
+        QCOMPARE(w->dokument()->karte().AnzahlSeiten, std::uint8_t(9));
+        QVERIFY(w->kartenAnsicht()->PaintBoxen[8]->isVisible());
+        QVERIFY(!w->kartenAnsicht()->PaintBoxen[9]->isVisible());
+        QCOMPARE(w->kartenAnsicht()->widget()->size(), QSize(1920, 1320));
+        QCOMPARE(w->dokument()->karte().Felder[9][1], std::uint8_t(1));
         QVERIFY(w->KarteGeaendert());
     }
 };

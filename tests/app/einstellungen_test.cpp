@@ -124,8 +124,8 @@ private slots:
         // A window over such settings starts and ends normally.
         TZendaroMain w(nullptr, hilfe);
         w.EinstellungenLaden(s);
-        QVERIFY(w.optionen().sound && w.Menue.Statusleiste1->isChecked());
-        QCOMPARE(w.HolderPanel->gezeigtePalette(), Palette::Gruenland);
+        QVERIFY(w.optionen().sound && w.menue().Statusleiste1->isChecked());
+        QCOMPARE(w.palettenLeiste()->gezeigtePalette(), Palette::Gruenland);
         w.EinstellungenBeimBeenden();
         s.sync();
         QCOMPARE(lesen() == inhalt, bleibt);
@@ -179,10 +179,10 @@ private slots:
             QSettings s(datei(), QSettings::IniFormat);
             TZendaroMain w(nullptr, hilfe);
             w.EinstellungenLaden(s);
-            w.OptionenDlg->CheckBox2->setChecked(false);
-            w.Dokument->dateinameSetzen(a);
+            w.optionenDlg()->CheckBox2->setChecked(false);
+            w.dokument()->dateinameSetzen(a);
             QVERIFY(w.Speichern1Click());
-            w.Dokument->dateinameSetzen(b);
+            w.dokument()->dateinameSetzen(b);
             QVERIFY(w.Speichern1Click());
             QCOMPARE(w.zuletztGeoeffnet(), (QStringList{b, a}));
             w.EinstellungenBeimBeenden();
@@ -191,10 +191,10 @@ private slots:
         QSettings s(datei(), QSettings::IniFormat);
         TZendaroMain w(nullptr, hilfe);
         w.EinstellungenLaden(s);
-        QVERIFY(!w.OptionenDlg->CheckBox2->isChecked());
+        QVERIFY(!w.optionenDlg()->CheckBox2->isChecked());
         QCOMPARE(w.zuletztGeoeffnet(), (QStringList{b, a}));
-        emit w.Menue.Zuletzt1->aboutToShow();
-        const QList<QAction *> punkte = w.Menue.Zuletzt1->actions();
+        emit w.menue().Zuletzt1->aboutToShow();
+        const QList<QAction *> punkte = w.menue().Zuletzt1->actions();
         QCOMPARE(punkte.size(), 2);
         QCOMPARE(punkte[0]->text(), "&1 b.map");
         QVERIFY(!punkte[0]->isEnabled());
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(QTextDocumentFragment::fromHtml(punkte[1]->toolTip()).toPlainText(), a);
         QVERIFY(punkte[1]->isEnabled());
         punkte[1]->trigger();
-        QCOMPARE(w.Dokument->dateiname(), a);
+        QCOMPARE(w.dokument()->dateiname(), a);
         QCOMPARE(w.zuletztGeoeffnet(), (QStringList{a, b}));
     }
 
@@ -215,16 +215,16 @@ private slots:
             QSettings s(datei(), QSettings::IniFormat);
             TZendaroMain w(nullptr, hilfe);
             w.EinstellungenLaden(s);
-            w.Menue.Statusleiste1->trigger();
-            w.Panel1->ToolButton13->click();
+            w.menue().Statusleiste1->trigger();
+            w.standardleiste()->ToolButton13->click();
             w.FeldtypClick(58);
-            w.OptionenDlg->CheckBox1->setChecked(false);
-            w.SaveDialog1->setDirectory(ordner->path());
+            w.optionenDlg()->CheckBox1->setChecked(false);
+            w.saveDialog1()->setDirectory(ordner->path());
             w.ZoomSetzen(200, {});
-            w.Uebersicht->move(123, 45);
-            w.Menue.Raster1->trigger();
-            w.Menue.Uebersicht1->trigger();
-            w.Panel1->ZufallButton->click();
+            w.uebersicht()->move(123, 45);
+            w.menue().Raster1->trigger();
+            w.menue().Uebersicht1->trigger();
+            w.standardleiste()->ZufallButton->click();
             // Written after the window has closed and the program's quit has
             // closed the others, the overview among them: it was open.
             w.show();
@@ -236,22 +236,22 @@ private slots:
             QSettings s(datei(), QSettings::IniFormat);
             TZendaroMain w(nullptr, hilfe);
             w.EinstellungenLaden(s);
-            QVERIFY(!w.Menue.Statusleiste1->isChecked());
-            QVERIFY(w.StatusBar1->isHidden());
-            QCOMPARE(w.HolderPanel->gezeigtePalette(), Palette::Wueste);
+            QVERIFY(!w.menue().Statusleiste1->isChecked());
+            QVERIFY(w.statusLeiste()->isHidden());
+            QCOMPARE(w.palettenLeiste()->gezeigtePalette(), Palette::Wueste);
             QCOMPARE(w.editierStand().feldtyp(), std::uint8_t(58));
-            QVERIFY(!w.OptionenDlg->CheckBox1->isChecked());
-            QCOMPARE(w.SaveDialog1->directory().absolutePath(), QDir(ordner->path()).absolutePath());
-            QCOMPARE(w.Zoom.prozent, 200);
-            QCOMPARE(w.ZoomAnzeige->text(), QStringLiteral("200 %"));
-            QVERIFY(w.Menue.Raster1->isChecked() && w.ScrollBox1->raster());
-            QVERIFY(w.Menue.Zufall1->isChecked() && w.Panel1->ZufallButton->isChecked());
+            QVERIFY(!w.optionenDlg()->CheckBox1->isChecked());
+            QCOMPARE(w.saveDialog1()->directory().absolutePath(), QDir(ordner->path()).absolutePath());
+            QCOMPARE(w.kartenAnsicht()->zoom().prozent, 200);
+            QCOMPARE(w.zoomAnzeige()->text(), QStringLiteral("200 %"));
+            QVERIFY(w.menue().Raster1->isChecked() && w.kartenAnsicht()->raster());
+            QVERIFY(w.menue().Zufall1->isChecked() && w.standardleiste()->ZufallButton->isChecked());
             // Opened once the window is up, where it was left.
-            QTRY_VERIFY(w.Uebersicht->isVisible());
-            QVERIFY(w.Menue.Uebersicht1->isChecked());
-            QCOMPARE(w.Uebersicht->pos(), QPoint(123, 45));
-            w.Menue.Statusleiste1->trigger();
-            w.OptionenDlg->CheckBox2->setChecked(false);
+            QTRY_VERIFY(w.uebersicht()->isVisible());
+            QVERIFY(w.menue().Uebersicht1->isChecked());
+            QCOMPARE(w.uebersicht()->pos(), QPoint(123, 45));
+            w.menue().Statusleiste1->trigger();
+            w.optionenDlg()->CheckBox2->setChecked(false);
             w.EinstellungenBeimBeenden();
         }
         QSettings s(datei(), QSettings::IniFormat);

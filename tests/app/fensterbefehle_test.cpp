@@ -79,9 +79,9 @@ class FensterbefehleTest : public QObject
 
     void gestalterZustand(bool sichtbar)
     {
-        QCOMPARE(w->Gestalter->isVisible(), sichtbar);
-        QCOMPARE(w->Menue.Gestalter1->isChecked(), sichtbar);
-        QCOMPARE(w->Panel1->GestalterButton->isChecked(), sichtbar);
+        QCOMPARE(w->gestalter()->isVisible(), sichtbar);
+        QCOMPARE(w->menue().Gestalter1->isChecked(), sichtbar);
+        QCOMPARE(w->standardleiste()->GestalterButton->isChecked(), sichtbar);
     }
 
 private slots:
@@ -108,7 +108,7 @@ private slots:
 
     void fensterVerstecktAngelegt()
     {
-        QWidget *fenster[] = {w->Dialog1, w->Gestalter, w->OptionenDlg, w->AboutBox};
+        QWidget *fenster[] = {w->dialog1(), w->gestalter(), w->optionenDlg(), w->aboutBox()};
         int vorher = -1;
         for (QWidget *f : fenster) {
             QVERIFY(f);
@@ -118,7 +118,7 @@ private slots:
             QVERIFY(stelle > vorher);
             vorher = stelle;
         }
-        QCOMPARE(w->Gestalter->parentWidget(), w.get());
+        QCOMPARE(w->gestalter()->parentWidget(), w.get());
     }
 
     void scripteditorFehltDannVorhanden()
@@ -132,8 +132,8 @@ private slots:
                 },
                 M::knopf(QMessageBox::Ok)};
         // Found nowhere: the box, and the same again on the second click.
-        w->Panel1->ToolButton17->click();
-        w->Panel1->ToolButton17->click();
+        w->standardleiste()->ToolButton17->click();
+        w->standardleiste()->ToolButton17->click();
         QVERIFY(folge.alleBeantwortet());
         QCOMPARE(folge.gesehen, QStringList(2, "Fehler|" + Fehlertext));
         QVERIFY(w->isVisible());
@@ -142,7 +142,7 @@ private slots:
         // folder, without a box.
         const QString editor = standInAnlegen(suchpfad->path(), QStringLiteral("brscript"));
         M keineBox{M::knopf(QMessageBox::Ok)};
-        w->Panel1->ToolButton17->click();
+        w->standardleiste()->ToolButton17->click();
         QTRY_COMPARE(gelesen(editor + ".lief"), QDir::currentPath());
         QVERIFY(keineBox.gesehen.isEmpty());
         QVERIFY(!keineBox.alleBeantwortet());
@@ -169,47 +169,47 @@ private slots:
 
     void gestalterUmschalten()
     {
-        QVERIFY(w->Menue.Gestalter1->isEnabled());
-        QVERIFY(w->Panel1->GestalterButton->isEnabled());
+        QVERIFY(w->menue().Gestalter1->isEnabled());
+        QVERIFY(w->standardleiste()->GestalterButton->isEnabled());
         gestalterZustand(false);
-        w->Menue.Gestalter1->trigger();
+        w->menue().Gestalter1->trigger();
         gestalterZustand(true);
-        w->Menue.Gestalter1->trigger();
+        w->menue().Gestalter1->trigger();
         gestalterZustand(false);
-        w->Panel1->GestalterButton->click();
+        w->standardleiste()->GestalterButton->click();
         gestalterZustand(true);
-        w->Panel1->GestalterButton->click();
+        w->standardleiste()->GestalterButton->click();
         gestalterZustand(false);
     }
 
     // Whichever way the box closes itself, the mark and the button follow.
     void gestalterSchliesstSich()
     {
-        w->Panel1->GestalterButton->click();
+        w->standardleiste()->GestalterButton->click();
         gestalterZustand(true);
-        w->Gestalter->findChild<QToolButton *>("btnClose")->click();
+        w->gestalter()->findChild<QToolButton *>("btnClose")->click();
         gestalterZustand(false);
 
-        w->Menue.Gestalter1->trigger();
+        w->menue().Gestalter1->trigger();
         gestalterZustand(true);
-        punktMitText(w->Gestalter->popupMenu(), "&Gestalter weg!!!")->trigger();
+        punktMitText(w->gestalter()->popupMenu(), "&Gestalter weg!!!")->trigger();
         gestalterZustand(false);
 
         // Shown again from the menu after closing itself.
-        w->Menue.Gestalter1->trigger();
+        w->menue().Gestalter1->trigger();
         gestalterZustand(true);
     }
 
     void gestalterKarteZeigtEigenschaften()
     {
-        w->Menue.Gestalter1->trigger();
-        QMenu *eigenschaften = punktMitText(w->Gestalter->popupMenu(), "&Eigenschaften")->menu();
+        w->menue().Gestalter1->trigger();
+        QMenu *eigenschaften = punktMitText(w->gestalter()->popupMenu(), "&Eigenschaften")->menu();
         QVERIFY(eigenschaften);
         M folge{M::abbrechen()};
         punktMitText(eigenschaften, "&Karte ...")->trigger();
         QVERIFY(folge.alleBeantwortet());
         QCOMPARE(folge.gesehen, QStringList{"Karteneigenschaften"});
-        QVERIFY(!w->Dialog1->isVisible());
+        QVERIFY(!w->dialog1()->isVisible());
     }
 
     void extrasOptionen()
@@ -225,22 +225,22 @@ private slots:
         QCOMPARE(aktiv, QStringList{"&Optionen"});
 
         M folge{[this](QWidget *dialog) {
-            QCOMPARE(dialog, w->OptionenDlg);
+            QCOMPARE(dialog, w->optionenDlg());
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Optionen und Einstellungen"));
             qobject_cast<QDialog *>(dialog)->reject();
         }};
-        w->Menue.Optionen1->trigger();
+        w->menue().Optionen1->trigger();
         QVERIFY(folge.alleBeantwortet());
     }
 
     void infoUeber()
     {
         M folge{[this](QWidget *dialog) {
-            QCOMPARE(dialog, w->AboutBox);
+            QCOMPARE(dialog, w->aboutBox());
             QVERIFY(dialog->isModal());
             qobject_cast<QDialog *>(dialog)->accept();
         }};
-        w->Menue.Infober1->trigger();
+        w->menue().Infober1->trigger();
         QCOMPARE(folge.gesehen, QStringList{"Info"});
     }
 
@@ -258,12 +258,12 @@ private slots:
             form->ShowAtStart->setChecked(true);
             form->Ok->click();
         }};
-        w->Menue.TipdesTages1->trigger();
+        w->menue().TipdesTages1->trigger();
         QCOMPARE(folge.gesehen, QStringList{"Wussten Sie schon?"});
         QVERIFY(QStringList({"Dieses Programm ist schon sehr alt.", "Alter schützt vor Torheit nicht."}).contains(tip));
         // The box's state stays with the component for the rest of the run.
-        QVERIFY(w->BrindeltipsDlg->ShowAtStart);
-        QCOMPARE(w->BrindeltipsDlg->TipsCount(), 2);
+        QVERIFY(w->brindeltipsDlg()->ShowAtStart);
+        QCOMPARE(w->brindeltipsDlg()->TipsCount(), 2);
     }
 };
 

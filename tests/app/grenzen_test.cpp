@@ -115,7 +115,7 @@ private slots:
     {
         QFETCH(Fall, fall);
         TZendaroMain w(nullptr, hilfe);
-        const QByteArray vorher = KartenText(w.Dokument->karte(), w.Dokument->karte().KartenName);
+        const QByteArray vorher = KartenText(w.dokument()->karte(), w.dokument()->karte().KartenName);
         switch (fall) {
         case Fall::Feldgroesse: {
             schreiben(QStringLiteral("feld.map"), Karte(16384, 16384));
@@ -125,16 +125,16 @@ private slots:
             QCOMPARE(folge.gesehen.value(0),
                      QStringLiteral("Zendaro 1.0 für Windows|Die Karte hat Felder von 16384 Pixeln; Zendaro "
                                     "bearbeitet Felder bis 500 Pixel."));
-            QCOMPARE(KartenText(w.Dokument->karte(), w.Dokument->karte().KartenName), vorher);
-            QCOMPARE(w.Dokument->dateiname(), QString());
+            QCOMPARE(KartenText(w.dokument()->karte(), w.dokument()->karte().KartenName), vorher);
+            QCOMPARE(w.dokument()->dateiname(), QString());
             break;
         }
         case Fall::SeiteAlsBild: {
             schreiben(QStringLiteral("seite.map"), Karte(16384, 40));
-            QVERIFY(w.Dokument->oeffnen(pfad(QStringLiteral("seite.map"))));
+            QVERIFY(w.dokument()->oeffnen(pfad(QStringLiteral("seite.map"))));
             M folge{M::waehlen({QStringLiteral("&Aktuelle Seite")}), M::datei(pfad(QStringLiteral("seite.png"))),
                     M::knopf(QMessageBox::Ok)};
-            w.Menue.AlsBildExportieren1->trigger();
+            w.menue().AlsBildExportieren1->trigger();
             QVERIFY(folge.alleBeantwortet());
             QVERIFY2(folge.gesehen.value(2).contains(QStringLiteral("16384 × 16384")), qPrintable(folge.gesehen.join('\n')));
             QVERIFY(!QFile::exists(pfad(QStringLiteral("seite.png"))));
@@ -159,7 +159,7 @@ private slots:
             const bool root = ::geteuid() == 0;
             if (root)
                 QVERIFY(::chown(QFile::encodeName(gross).constData(), 65534, 65534) == 0);
-            w.Dokument->dateinameSetzen(gross);
+            w.dokument()->dateinameSetzen(gross);
             const long spitze = Spitze();
             QVERIFY(w.Speichern1Click());
             QVERIFY2(Spitze() - spitze < 64 * 1024, qPrintable(QString::number(Spitze() - spitze)));

@@ -64,7 +64,7 @@ void f1Auf(QAction *punkt)
 QSet<quint32> menueKontexte(const TZendaroMain &w)
 {
     QSet<quint32> kontexte;
-    QList<QWidget *> wurzeln{w.menuBar(), w.Menue.NewMenu1, w.Menue.PopupMenu1};
+    QList<QWidget *> wurzeln{w.menuBar(), w.menue().NewMenu1, w.menue().PopupMenu1};
     for (QWidget *wurzel : wurzeln) {
         QList<QAction *> punkte = wurzel->actions();
         for (QMenu *m : wurzel->findChildren<QMenu *>())
@@ -144,7 +144,7 @@ private slots:
     void f1AusserhalbDerMenuesTutNichts()
     {
         QTest::keyClick(w.get(), Qt::Key_F1);
-        QTest::keyClick(w->ScrollBox1, Qt::Key_F1);
+        QTest::keyClick(w->kartenAnsicht(), Qt::Key_F1);
         QTest::keyClick(w->menuBar(), Qt::Key_F1);
         QVERIFY(hilfe.anfragen.isEmpty());
     }
@@ -167,18 +167,18 @@ private slots:
             ausloesen();
             QCOMPARE(hilfe.anfragen, erwartet);
         };
-        pruefen([this] { w->Menue.Suchen1->trigger(); }, stichwort);
-        pruefen([this] { w->Panel1->ToolButton19->click(); }, stichwort);
-        pruefen([this] { w->Menue.Hilfethemen1->trigger(); }, inhalt);
-        pruefen([this] { w->Panel1->ToolButton20->click(); }, inhalt);
-        pruefen([this] { w->Menue.Hilfeverwenden1->trigger(); }, {{HelpSystem::HELP_HELPONHELP, 0}});
+        pruefen([this] { w->menue().Suchen1->trigger(); }, stichwort);
+        pruefen([this] { w->standardleiste()->ToolButton19->click(); }, stichwort);
+        pruefen([this] { w->menue().Hilfethemen1->trigger(); }, inhalt);
+        pruefen([this] { w->standardleiste()->ToolButton20->click(); }, inhalt);
+        pruefen([this] { w->menue().Hilfeverwenden1->trigger(); }, {{HelpSystem::HELP_HELPONHELP, 0}});
         // "&Hilfe" of the landscape box's menu.
-        QAction *boxHilfe = menuePunkt(w->Gestalter->popupMenu(), "&Hilfe");
+        QAction *boxHilfe = menuePunkt(w->gestalter()->popupMenu(), "&Hilfe");
         QVERIFY(boxHilfe);
         pruefen([boxHilfe] { boxHilfe->trigger(); }, inhalt);
         // "&Hilfe" of the properties and options dialogs: their own pages.
-        for (const auto &[dialog, kontext] : {std::pair<QWidget *, quint32>{w->Dialog1, HilfeKontext::Eigenschaften},
-                                              {w->OptionenDlg, HilfeKontext::Optionen}})
+        for (const auto &[dialog, kontext] : {std::pair<QWidget *, quint32>{w->dialog1(), HilfeKontext::Eigenschaften},
+                                              {w->optionenDlg(), HilfeKontext::Optionen}})
             pruefen([dialog] { dialog->findChild<QPushButton *>("BitBtn4")->click(); },
                     {{HelpSystem::HELP_CONTEXT, kontext}});
         // The keyword is an empty text, not a missing one.
@@ -194,7 +194,7 @@ private slots:
         w->show();
         QVERIFY(!viewer.window()->isVisible());
 
-        f1Auf(w->Menue.ffnen1);
+        f1Auf(w->menue().ffnen1);
         QVERIFY(viewer.window()->isVisible());
         QCOMPARE(viewer.window()->currentPage().fileName(), QStringLiteral("oeffnen.html"));
         QCOMPARE(viewer.window()->pageTitle(), QStringLiteral("Öffnen"));
@@ -202,7 +202,7 @@ private slots:
         f1Auf(menuePunkt(*w, "Wiese1", "&verschmutzt"));
         QCOMPARE(viewer.window()->currentPage().fileName(), QStringLiteral("wiese.html"));
 
-        f1Auf(w->Menue.NeueKarte1);
+        f1Auf(w->menue().NeueKarte1);
         QCOMPARE(viewer.window()->currentPage(), HelpCollection::contentsPage());
         // The window goes before the viewer it asks.
         w.reset();

@@ -46,20 +46,20 @@ class RettungsdienstTest : public QObject
         QFile datei(eigeneKopie());
         return !datei.fileName().isEmpty() && datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     }
-    QByteArray kartenText() const { return KartenText(w->Dokument->karte(), w->Dokument->karte().KartenName); }
+    QByteArray kartenText() const { return KartenText(w->dokument()->karte(), w->dokument()->karte().KartenName); }
 
     void malen(int feld)
     {
         w->editierStand().setFeldtyp(51);
-        const QPoint p = FeldRechteck(w->Dokument->karte(), feld).center();
-        QTest::mousePress(w->PaintBoxen[0], Qt::LeftButton, {}, p);
-        QTest::mouseRelease(w->PaintBoxen[0], Qt::LeftButton, {}, p);
+        const QPoint p = FeldRechteck(w->dokument()->karte(), feld).center();
+        QTest::mousePress(w->kartenAnsicht()->PaintBoxen[0], Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w->kartenAnsicht()->PaintBoxen[0], Qt::LeftButton, {}, p);
     }
 
     // A copy as a crashed editor leaves it: written, and its lock gone.
     void fremdeKopie(const QString &name, const QString &datei, int feld)
     {
-        TKarte karte = w->Dokument->karte();
+        TKarte karte = w->dokument()->karte();
         karte.KartenName = name;
         karte.Felder[1][std::size_t(feld)] = 51;
         RettungsAblage(kopien()).schreiben(karte, datei);
@@ -92,10 +92,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(kopieText(), kartenText(), 3000);
         QVERIFY(VerwaisteRettungskopien(kopien()).empty()); // this editor still runs
 
-        w->Dokument->speichern(ordner->filePath(QStringLiteral("karte.map")));
+        w->dokument()->speichern(ordner->filePath(QStringLiteral("karte.map")));
         QVERIFY(eigeneKopie().isEmpty());
         malen(3);
-        w->Menue.RckgngigBefehl1->trigger();
+        w->menue().RckgngigBefehl1->trigger();
         QTest::qWait(2500);
         QVERIFY(eigeneKopie().isEmpty());
 
@@ -174,7 +174,7 @@ private slots:
     {
         const QString kuestenDatei = ordner->filePath(QStringLiteral("küste.map"));
         fremdeKopie(QStringLiteral("Küste"), kuestenDatei, 5);
-        TKarte kueste = w->Dokument->karte();
+        TKarte kueste = w->dokument()->karte();
         kueste.KartenName = QStringLiteral("Küste");
         kueste.Felder[1][5] = 51;
         QTest::qWait(20);
@@ -192,8 +192,8 @@ private slots:
         QVERIFY(folge.alleBeantwortet());
         QCOMPARE(zeilen, QStringList({QStringLiteral("Insel|(nicht gespeichert)"), QStringLiteral("Küste|küste.map")}));
         QCOMPARE(kartenText(), KartenText(kueste, kueste.KartenName));
-        QCOMPARE(w->Dokument->dateiname(), QString());
-        QCOMPARE(w->SaveDialog1->selectedFiles().value(0), kuestenDatei);
+        QCOMPARE(w->dokument()->dateiname(), QString());
+        QCOMPARE(w->saveDialog1()->selectedFiles().value(0), kuestenDatei);
         QVERIFY(w->KarteGeaendert());
         QCOMPARE(VerwaisteRettungskopien(kopien()).size(), std::size_t(1));
         QCOMPARE(kopieText(), kartenText());

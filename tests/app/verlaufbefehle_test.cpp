@@ -44,9 +44,9 @@ class VerlaufbefehleTest : public QObject
     std::unique_ptr<TZendaroMain> w;
     QTemporaryDir ordner;
 
-    QAction *rueckgaengig() const { return w->Menue.RckgngigBefehl1; }
-    QAction *wiederherstellen() const { return w->Menue.Wiederherstellen1; }
-    const TKarte &karte() const { return w->Dokument->karte(); }
+    QAction *rueckgaengig() const { return w->menue().RckgngigBefehl1; }
+    QAction *wiederherstellen() const { return w->menue().Wiederherstellen1; }
+    const TKarte &karte() const { return w->dokument()->karte(); }
 
     QByteArray datei()
     {
@@ -60,17 +60,17 @@ class VerlaufbefehleTest : public QObject
     void strich(std::uint8_t code)
     {
         w->editierStand().setFeldtyp(code);
-        QTest::mousePress(w->PaintBoxen[0], Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mousePress(w->kartenAnsicht()->PaintBoxen[0], Qt::LeftButton, {}, QPoint(20, 20));
         for (int x = 30; x <= 100; x += 10)
-            QTest::mouseMove(w->PaintBoxen[0], QPoint(x, 20));
-        QTest::mouseRelease(w->PaintBoxen[0], Qt::LeftButton, {}, QPoint(100, 20));
+            QTest::mouseMove(w->kartenAnsicht()->PaintBoxen[0], QPoint(x, 20));
+        QTest::mouseRelease(w->kartenAnsicht()->PaintBoxen[0], Qt::LeftButton, {}, QPoint(100, 20));
     }
 
     // Fields are compared inside the line that marks the page's edge.
     QImage feldBild(int feld) const
     {
         const QRect innen = FeldRechteck(karte(), feld).adjusted(1, 1, -1, -1);
-        return w->PaintBoxen[0]->grab().toImage().copy(innen).convertToFormat(QImage::Format_RGB32);
+        return w->kartenAnsicht()->PaintBoxen[0]->grab().toImage().copy(innen).convertToFormat(QImage::Format_RGB32);
     }
 
     QImage kachel(std::uint8_t code) const
@@ -86,8 +86,8 @@ class VerlaufbefehleTest : public QObject
             .arg(rueckgaengig()->isEnabled())
             .arg(wiederherstellen()->text())
             .arg(wiederherstellen()->isEnabled())
-            .arg(w->Panel1->ToolButton5->isEnabled())
-            .arg(w->Panel1->ToolButton6->isEnabled());
+            .arg(w->standardleiste()->ToolButton5->isEnabled())
+            .arg(w->standardleiste()->ToolButton6->isEnabled());
     }
 
 private slots:
@@ -110,16 +110,16 @@ private slots:
 
         const std::uint8_t vorher = karte().Felder[1][2];
         strich(51);
-        QCOMPARE(w->Dokument->verlauf().count(), 1);
+        QCOMPARE(w->dokument()->verlauf().count(), 1);
         QCOMPARE(gespielt, 1);
         QCOMPARE(zustand(), QStringLiteral("&Rückgängig: Malen 1|Wiederherstellen 0|1 0"));
 
         // The arrow takes the stroke back, shows the old tile and is silent.
-        QTest::mouseClick(w->Panel1->ToolButton5, Qt::LeftButton);
+        QTest::mouseClick(w->standardleiste()->ToolButton5, Qt::LeftButton);
         QCOMPARE(karte().Felder[1][2], vorher);
         QCOMPARE(feldBild(2), kachel(vorher));
         QCOMPARE(zustand(), QStringLiteral("&Rückgängig 0|Wiederherstellen: Malen 1|0 1"));
-        QTest::mouseClick(w->Panel1->ToolButton6, Qt::LeftButton);
+        QTest::mouseClick(w->standardleiste()->ToolButton6, Qt::LeftButton);
         QCOMPARE(feldBild(2), kachel(51));
         QCOMPARE(gespielt, 1);
 
@@ -154,12 +154,12 @@ private slots:
             d->findChild<QRadioButton *>("Btn16x176Felder")->click();
             M::abbrechen()(d);
         }};
-        (neu ? w->Menue.NeueKarte1 : w->Menue.Eigenschaften1)->trigger();
+        (neu ? w->menue().NeueKarte1 : w->menue().Eigenschaften1)->trigger();
         QVERIFY(folge.alleBeantwortet());
         QCOMPARE(datei(), vorher);
         QVERIFY(!w->KarteGeaendert());
         QVERIFY(!rueckgaengig()->isEnabled());
-        QVERIFY(!w->PaintBoxen[4]->isVisible());
+        QVERIFY(!w->kartenAnsicht()->PaintBoxen[4]->isVisible());
     }
 
     // OK is one step, name, time limit and size together; taking it back
@@ -172,19 +172,19 @@ private slots:
             d->findChild<QRadioButton *>("Btn16x176Felder")->click();
             M::annehmen()(d);
         }};
-        w->Menue.Eigenschaften1->trigger();
+        w->menue().Eigenschaften1->trigger();
         QVERIFY(folge.alleBeantwortet());
         QCOMPARE(karte().KartenName, QStringLiteral("Insel"));
-        QVERIFY(w->PaintBoxen[15]->isVisible());
+        QVERIFY(w->kartenAnsicht()->PaintBoxen[15]->isVisible());
         QCOMPARE(rueckgaengig()->text(), QStringLiteral("&Rückgängig: Größe"));
 
         rueckgaengig()->trigger();
         QCOMPARE(datei(), vorher);
-        QVERIFY(!w->PaintBoxen[4]->isVisible());
-        QCOMPARE(w->ScrollBox1->widget()->size(), QSize(1280, 880));
+        QVERIFY(!w->kartenAnsicht()->PaintBoxen[4]->isVisible());
+        QCOMPARE(w->kartenAnsicht()->widget()->size(), QSize(1280, 880));
         QVERIFY(!w->KarteGeaendert());
         wiederherstellen()->trigger();
-        QVERIFY(w->PaintBoxen[15]->isVisible());
+        QVERIFY(w->kartenAnsicht()->PaintBoxen[15]->isVisible());
         QCOMPARE(karte().KartenName, QStringLiteral("Insel"));
     }
 

@@ -44,7 +44,7 @@ private:
 
 QAction *feldPunkt(const TZendaroMain &w, const QString &menue, const QString &text)
 {
-    for (QAction *a : w.Menue.feldPunkte) {
+    for (QAction *a : w.menue().feldPunkte) {
         auto *m = qobject_cast<QMenu *>(a->parent());
         if (a->text() == text && m && m->title() == menue)
             return a;
@@ -67,12 +67,12 @@ class ZendaroMainTest : public QObject
     AufnahmeHilfe m_hilfe;
     std::unique_ptr<TZendaroMain> w;
 
-    TSeitenFlaeche *seite(int n) { return w->PaintBoxen[n - 1]; }
+    TSeitenFlaeche *seite(int n) { return w->kartenAnsicht()->PaintBoxen[n - 1]; }
     QToolButton *knopf(const char *name) { return w->findChild<QToolButton *>(name); }
     // The tool bar button that shows `aktion`.
     QToolButton *werkzeugKnopf(QAction *aktion)
     {
-        for (QToolButton *knopf : w->Panel1->findChildren<QToolButton *>())
+        for (QToolButton *knopf : w->standardleiste()->findChildren<QToolButton *>())
             if (knopf->defaultAction() == aktion)
                 return knopf;
         return nullptr;
@@ -98,22 +98,22 @@ private slots:
         QCOMPARE(w->symbolPhase(), std::uint8_t(1));
         QVERIFY(!w->editierStand().gedrueckt());
         QVERIFY(!w->KarteGeaendert());
-        QVERIFY(w->Dokument->dateiname().isEmpty());
-        QVERIFY(w->AktuelleSeite >= 1 && w->AktuelleSeite <= 4);
-        QCOMPARE(w->HolderPanel->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Grünland"));
-        QVERIFY(w->Panel1->ToolButton12->isChecked());
-        QVERIFY(!w->Panel1->ToolButton13->isChecked());
-        QVERIFY(!w->Panel1->ToolButton14->isChecked());
-        QCOMPARE(w->Panel1->ToolButton12->geometry().topLeft().x(), 208);
-        QCOMPARE(w->Panel1->ToolButton13->x(), 231);
-        QCOMPARE(w->Panel1->ToolButton14->x(), 254);
+        QVERIFY(w->dokument()->dateiname().isEmpty());
+        QVERIFY(w->kartenAnsicht()->AktuelleSeite >= 1 && w->kartenAnsicht()->AktuelleSeite <= 4);
+        QCOMPARE(w->palettenLeiste()->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Grünland"));
+        QVERIFY(w->standardleiste()->ToolButton12->isChecked());
+        QVERIFY(!w->standardleiste()->ToolButton13->isChecked());
+        QVERIFY(!w->standardleiste()->ToolButton14->isChecked());
+        QCOMPARE(w->standardleiste()->ToolButton12->geometry().topLeft().x(), 208);
+        QCOMPARE(w->standardleiste()->ToolButton13->x(), 231);
+        QCOMPARE(w->standardleiste()->ToolButton14->x(), 254);
         for (const char *erster : {"NurGrasButton", "EinfachSandButton", "PuresWasserButton"})
             QVERIFY2(knopf(erster)->isChecked(), erster);
         for (int n = 1; n <= 16; ++n)
             QCOMPARE(seite(n)->isVisible(), n <= 4);
-        QCOMPARE(w->ScrollBox1->widget()->size(), QSize(1280, 880));
+        QCOMPARE(w->kartenAnsicht()->widget()->size(), QSize(1280, 880));
         QCOMPARE(seite(4)->geometry(), QRect(640, 440, 640, 440));
-        for (const QByteArray *klang : {&w->GrasSound, &w->SandSound, &w->WasserSound})
+        for (const QByteArray *klang : {&w->klang(KlangGruppe::Gras), &w->klang(KlangGruppe::Sand), &w->klang(KlangGruppe::Wasser)})
             QVERIFY(klang->startsWith("RIFF"));
         QVERIFY(w->timer2().isActive());
         QCOMPARE(w->timer2().interval(), 1000);
@@ -121,7 +121,7 @@ private slots:
 
     void pressOnFirstRowOrColumnChangesNothing()
     {
-        const TKarte vorher = w->Dokument->karte();
+        const TKarte vorher = w->dokument()->karte();
         for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
             // QTest moves a press at (0, 0) to the widget's centre, so the
             // events are sent by hand.
@@ -132,10 +132,10 @@ private slots:
                 QApplication::sendEvent(seite(1), &los);
             }
         }
-        QVERIFY(w->Dokument->karte().Felder == vorher.Felder);
+        QVERIFY(w->dokument()->karte().Felder == vorher.Felder);
         QVERIFY(!w->KarteGeaendert());
         QVERIFY(m_gespielt.isEmpty());
-        QVERIFY(!w->Menue.PopupMenu1->isVisible());
+        QVERIFY(!w->menue().PopupMenu1->isVisible());
     }
 
     void pressPaintsFieldUnderPointer_data()
@@ -155,41 +155,41 @@ private slots:
         QFETCH(QPoint, pos);
         QFETCH(int, feld);
         // The plain brush: the edge brush would draw borders round the field.
-        w->Menue.KantenAutomatisch1->trigger();
+        w->menue().KantenAutomatisch1->trigger();
         w->editierStand().setFeldtyp(51);
-        auto erwartet = w->Dokument->karte().Felder;
+        auto erwartet = w->dokument()->karte().Felder;
         erwartet[page][feld] = 51;
         QTest::mousePress(seite(page), Qt::LeftButton, {}, pos);
-        QCOMPARE(w->AktuelleSeite, page);
+        QCOMPARE(w->kartenAnsicht()->AktuelleSeite, page);
         QVERIFY(w->editierStand().gedrueckt());
         QVERIFY(w->KarteGeaendert());
         QTest::mouseRelease(seite(page), Qt::LeftButton, {}, pos);
         QVERIFY(!w->editierStand().gedrueckt());
-        QVERIFY(w->Dokument->karte().Felder == erwartet);
+        QVERIFY(w->dokument()->karte().Felder == erwartet);
         // The field shows the new tile at once (inside the page border line).
         const QImage bild = seite(page)->grab().toImage();
-        const QRect r = FeldRechteck(w->Dokument->karte(), feld);
+        const QRect r = FeldRechteck(w->dokument()->karte(), feld);
         QCOMPARE(bild.copy(r.adjusted(1, 1, -1, -1)).convertToFormat(QImage::Format_RGB32),
-                 w->Dokument->karte().FeldBilder[BildNummer(51)].copy(1, 1, 38, 38).convertToFormat(QImage::Format_RGB32));
+                 w->dokument()->karte().FeldBilder[BildNummer(51)].copy(1, 1, 38, 38).convertToFormat(QImage::Format_RGB32));
     }
 
     // The middle button, or the left one with Alt, picks the tile under the
     // pointer and shows it on its palette; the map stays as it was.
     void middleButtonAndAltPickTheTile()
     {
-        w->Dokument->karteFuerBefehle().Felder[2][35] = 45;
-        w->Dokument->karteFuerBefehle().Felder[1][1] = 61;
-        const TKarte vorher = w->Dokument->karte();
+        w->dokument()->karteFuerBefehle().Felder[2][35] = 45;
+        w->dokument()->karteFuerBefehle().Felder[1][1] = 61;
+        const TKarte vorher = w->dokument()->karte();
         QTest::mousePress(seite(2), Qt::MiddleButton, {}, QPoint(85, 85));
         QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(45));
-        QCOMPARE(w->HolderPanel->gezeigtePalette(), Palette::KuesteMeer);
+        QCOMPARE(w->palettenLeiste()->gezeigtePalette(), Palette::KuesteMeer);
         QVERIFY(knopf("MeerObenRechtsButton")->isChecked());
-        QVERIFY(w->Panel1->ToolButton14->isChecked() && !w->Panel1->ToolButton12->isChecked());
+        QVERIFY(w->standardleiste()->ToolButton14->isChecked() && !w->standardleiste()->ToolButton12->isChecked());
         QTest::mouseRelease(seite(2), Qt::MiddleButton, {}, QPoint(85, 85));
         QTest::mouseClick(seite(1), Qt::LeftButton, Qt::AltModifier, QPoint(5, 5));
         QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(61));
         QVERIFY(knopf("SandFelsenButton")->isChecked());
-        QVERIFY(w->Dokument->karte().Felder == vorher.Felder);
+        QVERIFY(w->dokument()->karte().Felder == vorher.Felder);
         QVERIFY(!w->KarteGeaendert());
         QVERIFY(m_gespielt.isEmpty());
     }
@@ -198,18 +198,18 @@ private slots:
     // between two reported positions crosses: one step, one sound.
     void dragRunsOnIntoTheNextPage()
     {
-        w->Menue.KantenAutomatisch1->trigger();
+        w->menue().KantenAutomatisch1->trigger();
         w->editierStand().setFeldtyp(22);
-        const std::uint8_t dahinter = w->Dokument->karte().Felder[2][37];
+        const std::uint8_t dahinter = w->dokument()->karte().Felder[2][37];
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(565, 100));
         QTest::mouseMove(seite(1), QPoint(760, 100));
         QTest::mouseRelease(seite(1), Qt::LeftButton, {}, QPoint(760, 100));
         const std::pair<int, int> gemalt[] = {{1, 47}, {1, 48}, {2, 33}, {2, 34}, {2, 35}, {2, 36}};
         for (auto [page, feld] : gemalt)
-            QCOMPARE(int(w->Dokument->karte().Felder[page][feld]), 22);
-        QCOMPARE(w->Dokument->karte().Felder[2][37], dahinter);
+            QCOMPARE(int(w->dokument()->karte().Felder[page][feld]), 22);
+        QCOMPARE(w->dokument()->karte().Felder[2][37], dahinter);
         QCOMPARE(m_gespielt.size(), 1);   // moves play no sound
-        QCOMPARE(w->Dokument->verlauf().count(), 1);
+        QCOMPARE(w->dokument()->verlauf().count(), 1);
     }
 
     // B, F, R, L, E, S and I choose the tools in the order of their list; the menu
@@ -221,28 +221,28 @@ private slots:
             {Qt::Key_F, 1, "Füllen"}, {Qt::Key_R, 2, "Rechteck"}, {Qt::Key_L, 3, "Linie"}, {Qt::Key_E, 4, "Ellipse"},
             {Qt::Key_S, 5, "Auswahl"}, {Qt::Key_I, 6, "Pipette"}, {Qt::Key_B, 0, "Pinsel"},
         };
-        const QList<QAction *> aktionen = w->Werkzeuge->aktionen();
+        const QList<QAction *> aktionen = w->werkzeuge()->aktionen();
         QCOMPARE(aktionen.size(), qsizetype(std::size(werkzeuge)));
         const QList<QAction *> karte = w->menuBar()->findChild<QMenu *>(QStringLiteral("Karte2"))->actions();
         for (QAction *aktion : aktionen)
             QVERIFY(karte.contains(aktion) && werkzeugKnopf(aktion));
-        QVERIFY(werkzeugKnopf(aktionen[0])->isChecked() && w->Panel1->KantenButton->isChecked());
+        QVERIFY(werkzeugKnopf(aktionen[0])->isChecked() && w->standardleiste()->KantenButton->isChecked());
         for (const auto &[taste, platz, name] : werkzeuge) {
             QTest::keyClick(w.get(), taste);
-            QCOMPARE(w->Werkzeuge->werkzeug().info().name, name);
+            QCOMPARE(w->werkzeuge()->werkzeug().info().name, name);
             QVERIFY(aktionen[qsizetype(platz)]->isChecked() && werkzeugKnopf(aktionen[qsizetype(platz)])->isChecked());
-            QVERIFY(w->StatusBar1->aktuellText().contains(name));
+            QVERIFY(w->statusLeiste()->aktuellText().contains(name));
         }
         QTest::mouseClick(werkzeugKnopf(aktionen[5]), Qt::LeftButton);
-        QCOMPARE(w->Werkzeuge->werkzeug().info().id, QStringLiteral("Auswahl"));
+        QCOMPARE(w->werkzeuge()->werkzeug().info().id, QStringLiteral("Auswahl"));
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(45, 45));
         QTest::mouseMove(seite(1), QPoint(125, 85));
         QTest::mouseRelease(seite(1), Qt::LeftButton, {}, QPoint(125, 85));
-        QCOMPARE(w->Werkzeuge->auswahl(), QRect(1, 1, 3, 2));
-        QVERIFY(w->Menue.Lschen1->isEnabled() && w->Panel1->ToolButton8->isEnabled());
+        QCOMPARE(w->werkzeuge()->auswahl(), QRect(1, 1, 3, 2));
+        QVERIFY(w->menue().Lschen1->isEnabled() && w->standardleiste()->ToolButton8->isEnabled());
         QTest::keyClick(w.get(), Qt::Key_Escape);
-        QVERIFY(!w->Werkzeuge->hatAuswahl());
-        QVERIFY(!w->Menue.Lschen1->isEnabled() && !w->Panel1->ToolButton8->isEnabled());
+        QVERIFY(!w->werkzeuge()->hatAuswahl());
+        QVERIFY(!w->menue().Lschen1->isEnabled() && !w->standardleiste()->ToolButton8->isEnabled());
         QVERIFY(!w->KarteGeaendert());
     }
 
@@ -250,14 +250,14 @@ private slots:
     // button still opens the page menu; its button names its key.
     void pipetteTool()
     {
-        w->Dokument->karteFuerBefehle().Felder[1][2] = 100;
+        w->dokument()->karteFuerBefehle().Felder[1][2] = 100;
         QTest::keyClick(w.get(), Qt::Key_I);
-        QCOMPARE(werkzeugKnopf(w->Werkzeuge->aktion(u"Pipette"))->toolTip(), QStringLiteral("Pipette (I)"));
+        QCOMPARE(werkzeugKnopf(w->werkzeuge()->aktion(u"Pipette"))->toolTip(), QStringLiteral("Pipette (I)"));
         QTest::mouseClick(seite(1), Qt::LeftButton, {}, QPoint(45, 5));
         QCOMPARE(int(w->editierStand().feldtyp()), 100);
         QTest::mousePress(seite(1), Qt::RightButton, {}, QPoint(50, 60));
-        QVERIFY(w->Menue.PopupMenu1->isVisible());
-        w->Menue.PopupMenu1->hide();
+        QVERIFY(w->menue().PopupMenu1->isVisible());
+        w->menue().PopupMenu1->hide();
         QTest::mouseRelease(seite(1), Qt::RightButton, {}, QPoint(50, 60));
         QVERIFY(!w->KarteGeaendert());
         QVERIFY(m_gespielt.isEmpty());
@@ -270,11 +270,11 @@ private slots:
         w->editierStand().setFeldtyp(22);
         const QImage vorher = seite(1)->grab().toImage();
         QTest::mouseMove(seite(1), QPoint(300, 200));
-        QCOMPARE(w->Werkzeuge->vorschau().size(), std::size_t(9));
+        QCOMPARE(w->werkzeuge()->vorschau().size(), std::size_t(9));
         QTRY_VERIFY(seite(1)->grab().toImage() != vorher);
         QEvent weg(QEvent::Leave);
         QApplication::sendEvent(seite(1), &weg);
-        QVERIFY(w->Werkzeuge->vorschau().empty());
+        QVERIFY(w->werkzeuge()->vorschau().empty());
         QTRY_COMPARE(seite(1)->grab().toImage(), vorher);
         QVERIFY(!w->KarteGeaendert());
     }
@@ -284,21 +284,21 @@ private slots:
         w->editierStand().setFeldtyp(51);
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(seite(1), Qt::LeftButton, {}, QPoint(10, 10));
-        const TKarte vorher = w->Dokument->karte();
+        const TKarte vorher = w->dokument()->karte();
         for (int x = 10; x < 600; x += 40)
             QTest::mouseMove(seite(1), QPoint(x, 200));
-        QVERIFY(w->Dokument->karte().Felder == vorher.Felder);
+        QVERIFY(w->dokument()->karte().Felder == vorher.Felder);
     }
 
     void rightPressOpensPageMenuAndLeavesMap()
     {
-        const TKarte vorher = w->Dokument->karte();
+        const TKarte vorher = w->dokument()->karte();
         QTest::mousePress(seite(1), Qt::RightButton, {}, QPoint(50, 60));
-        QVERIFY(w->Menue.PopupMenu1->isVisible());
-        QCOMPARE(w->Menue.PopupMenu1->pos(), seite(1)->mapToGlobal(QPoint(50, 60)));
-        w->Menue.PopupMenu1->hide();
+        QVERIFY(w->menue().PopupMenu1->isVisible());
+        QCOMPARE(w->menue().PopupMenu1->pos(), seite(1)->mapToGlobal(QPoint(50, 60)));
+        w->menue().PopupMenu1->hide();
         QTest::mouseRelease(seite(1), Qt::RightButton, {}, QPoint(50, 60));
-        QVERIFY(w->Dokument->karte().Felder == vorher.Felder);
+        QVERIFY(w->dokument()->karte().Felder == vorher.Felder);
         QVERIFY(!w->KarteGeaendert());
         QVERIFY(!w->editierStand().gedrueckt());
         QVERIFY(m_gespielt.isEmpty());
@@ -308,19 +308,19 @@ private slots:
     // right would name fields of the next row; it must store nothing.
     void uncoveredStripStoresNothing()
     {
-        w->Dokument->karteFuerBefehle().SeitenBreite = 650;
-        const TKarte vorher = w->Dokument->karte();
+        w->dokument()->karteFuerBefehle().SeitenBreite = 650;
+        const TKarte vorher = w->dokument()->karte();
         w->editierStand().setFeldtyp(51);
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(645, 10));
         QTest::mouseMove(seite(1), QPoint(648, 50));
-        QVERIFY(w->Dokument->karte().Felder == vorher.Felder);
+        QVERIFY(w->dokument()->karte().Felder == vorher.Felder);
         QVERIFY(!w->KarteGeaendert());
         QVERIFY(m_gespielt.isEmpty());
         // Dragged on into the fields, the map changes and must count as
         // changed, or New and Open would drop it without asking.
         QTest::mouseMove(seite(1), QPoint(620, 50));
         QTest::mouseRelease(seite(1), Qt::LeftButton, {}, QPoint(620, 50));
-        QCOMPARE(w->Dokument->karte().Felder[1][32], std::uint8_t(51));
+        QCOMPARE(w->dokument()->karte().Felder[1][32], std::uint8_t(51));
         QVERIFY(w->KarteGeaendert());
     }
 
@@ -356,7 +356,7 @@ private slots:
     // "Soundeffekte im Editor" silences the next press at once, and back.
     void soundSwitchReachesThePlayer()
     {
-        auto *schalter = w->OptionenDlg->findChild<QCheckBox *>("CheckBox1");
+        auto *schalter = w->optionenDlg()->findChild<QCheckBox *>("CheckBox1");
         QVERIFY(schalter->isEnabled() && schalter->isChecked());
         for (bool an : {false, true}) {
             schalter->setChecked(an);
@@ -370,28 +370,28 @@ private slots:
     {
         QTest::mouseClick(knopf("GrosserBaumButton"), Qt::LeftButton);
         QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(7));
-        QTest::mouseClick(w->Panel1->ToolButton14, Qt::LeftButton);
-        QCOMPARE(w->HolderPanel->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Küste/Meer"));
+        QTest::mouseClick(w->standardleiste()->ToolButton14, Qt::LeftButton);
+        QCOMPARE(w->palettenLeiste()->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Küste/Meer"));
         QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(22));
-        QVERIFY(!w->Panel1->ToolButton12->isChecked());
-        QTest::mouseClick(w->Panel1->ToolButton12, Qt::LeftButton);
+        QVERIFY(!w->standardleiste()->ToolButton12->isChecked());
+        QTest::mouseClick(w->standardleiste()->ToolButton12, Qt::LeftButton);
         QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(1));
         QVERIFY(knopf("NurGrasButton")->isChecked());
         QVERIFY(!knopf("GrosserBaumButton")->isChecked());
 
-        QTest::mouseClick(w->Panel1->ToolButton13, Qt::LeftButton);
+        QTest::mouseClick(w->standardleiste()->ToolButton13, Qt::LeftButton);
         QTest::mouseClick(knopf("SandObenButton"), Qt::LeftButton);
         QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(63));
-        QTest::mouseClick(w->Panel1->ToolButton12, Qt::LeftButton);
-        QTest::mouseClick(w->Panel1->ToolButton13, Qt::LeftButton);
-        QCOMPARE(w->HolderPanel->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Wüste"));
+        QTest::mouseClick(w->standardleiste()->ToolButton12, Qt::LeftButton);
+        QTest::mouseClick(w->standardleiste()->ToolButton13, Qt::LeftButton);
+        QCOMPARE(w->palettenLeiste()->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Wüste"));
         QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(51));
         QVERIFY(knopf("EinfachSandButton")->isChecked());
         QVERIFY(!knopf("SandObenButton")->isChecked());
-        QCOMPARE(w->HolderPanel->FeldText->text(), QStringLiteral("einfaches Sandfeld"));
-        QCOMPARE(w->StatusBar1->aktuellText(), QStringLiteral("einfaches Sandfeld (51) · Pinsel"));
+        QCOMPARE(w->palettenLeiste()->FeldText->text(), QStringLiteral("einfaches Sandfeld"));
+        QCOMPARE(w->statusLeiste()->aktuellText(), QStringLiteral("einfaches Sandfeld (51) · Pinsel"));
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(w->Dokument->karte().Felder[1][1], std::uint8_t(51));
+        QCOMPARE(w->dokument()->karte().Felder[1][1], std::uint8_t(51));
     }
 
     // Every tile the catalogue offers is reachable from a palette button or a
@@ -403,7 +403,7 @@ private slots:
             if (typ.button) {
                 QToolButton *b = knopf(typ.button);
                 QVERIFY2(b, typ.button);
-                w->HolderPanel->paletteZeigen(typ.palette);
+                w->palettenLeiste()->paletteZeigen(typ.palette);
                 w->editierStand().setFeldtyp(0);
                 QTest::mouseClick(b, Qt::LeftButton);
                 QCOMPARE(w->editierStand().feldtyp(), typ.code);
@@ -419,7 +419,7 @@ private slots:
             }
         }
         QCOMPARE(int(erreicht.size()), 43);
-        QCOMPARE(int(w->Menue.feldPunkte.size()), 42);
+        QCOMPARE(int(w->menue().feldPunkte.size()), 42);
     }
 
     // A menu choice shows the tile's palette with its button pressed and the
@@ -428,24 +428,24 @@ private slots:
     {
         feldPunkt(*w, "&Wasser", "&See")->trigger();
         QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(19));
-        QCOMPARE(w->HolderPanel->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Küste/Meer"));
+        QCOMPARE(w->palettenLeiste()->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Küste/Meer"));
         QVERIFY(knopf("SeeButton")->isChecked());
         QVERIFY(!knopf("PuresWasserButton")->isChecked());
-        QVERIFY(w->Panel1->ToolButton14->isChecked());
-        QVERIFY(!w->Panel1->ToolButton12->isChecked());
+        QVERIFY(w->standardleiste()->ToolButton14->isChecked());
+        QVERIFY(!w->standardleiste()->ToolButton12->isChecked());
         const std::pair<const char *, const char *> sand[] = {{"Sand oben Gras unten", "SandObenButton"},
                                                               {"Sand rechts Gras links", "SandRechtsButton"}};
         for (auto [text, button] : sand) {
             feldPunkt(*w, "&Sand", text)->trigger();
             QVERIFY2(knopf(button)->isChecked(), button);
-            QVERIFY(w->Panel1->ToolButton13->isChecked());
+            QVERIFY(w->standardleiste()->ToolButton13->isChecked());
         }
         feldPunkt(*w, "&Wiese", "&verschmutzt")->trigger();
         QCOMPARE(w->editierStand().feldtyp(), std::uint8_t(104));
-        QCOMPARE(w->HolderPanel->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Wüste"));
-        for (QToolButton *k : w->HolderPanel->VisiblePanel->currentWidget()->findChildren<QToolButton *>())
+        QCOMPARE(w->palettenLeiste()->VisiblePanel->currentWidget()->objectName(), QStringLiteral("Wüste"));
+        for (QToolButton *k : w->palettenLeiste()->VisiblePanel->currentWidget()->findChildren<QToolButton *>())
             QVERIFY2(!k->isChecked(), qPrintable(k->objectName()));
-        QCOMPARE(w->StatusBar1->aktuellText(), QStringLiteral("Wiese verschmutzt (104) · Pinsel"));
+        QCOMPARE(w->statusLeiste()->aktuellText(), QStringLiteral("Wiese verschmutzt (104) · Pinsel"));
     }
 
     // Hovering names the field under the pointer, also on the page a drag
@@ -455,51 +455,51 @@ private slots:
         // All four pages in sight: a page scrolled out of view is not under
         // the pointer.
         w->resize(1400, 1100);
-        QTRY_VERIFY(w->ScrollBox1->viewport()->height() >= 880);
-        w->Dokument->karteFuerBefehle().Felder[3][45] = 22;
+        QTRY_VERIFY(w->kartenAnsicht()->viewport()->height() >= 880);
+        w->dokument()->karteFuerBefehle().Felder[3][45] = 22;
         const QString feld45 = QStringLiteral("Seite 3 · Feld 45 (Zeile 3, Spalte 13) · einfaches Wasser-Feld (22)");
         // At every zoom the position over the same page pixel names the same
         // field.
         for (int prozent : {100, 50, 200}) {
-            SeitenAnordnen(w->Dokument->karte(), w->PaintBoxen, *w->ScrollBox1->widget(), Massstab{prozent});
+            SeitenAnordnen(w->dokument()->karte(), w->kartenAnsicht()->PaintBoxen, *w->kartenAnsicht()->widget(), Massstab{prozent});
             const QPoint pos = Massstab{prozent}.aufFlaeche(QPoint(500, 90));
-            w->ScrollBox1->ensureVisible(seite(3)->x() + pos.x(), seite(3)->y() + pos.y());
+            w->kartenAnsicht()->ensureVisible(seite(3)->x() + pos.x(), seite(3)->y() + pos.y());
             // QTest sends no move without a button to a widget; this is one.
             QMouseEvent schweben(QEvent::MouseMove, pos, seite(3)->mapToGlobal(pos), Qt::NoButton, {}, {});
             QApplication::sendEvent(seite(3), &schweben);
-            QCOMPARE(w->StatusBar1->ortText(), feld45);
+            QCOMPARE(w->statusLeiste()->ortText(), feld45);
             QEvent weg(QEvent::Leave);
             QApplication::sendEvent(seite(3), &weg);
-            QVERIFY(w->StatusBar1->ortText().isEmpty());
+            QVERIFY(w->statusLeiste()->ortText().isEmpty());
         }
-        SeitenAnordnen(w->Dokument->karte(), w->PaintBoxen, *w->ScrollBox1->widget());
+        SeitenAnordnen(w->dokument()->karte(), w->kartenAnsicht()->PaintBoxen, *w->kartenAnsicht()->widget());
         QVERIFY(!w->KarteGeaendert());
 
         w->AktuellenFeldtypSetzen(7);
-        w->Dokument->karteFuerBefehle().Felder[1][16] = 2;
+        w->dokument()->karteFuerBefehle().Felder[1][16] = 2;
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(600, 10));
-        QCOMPARE(w->StatusBar1->ortText(), QStringLiteral("Seite 1 · Feld 16 (Zeile 1, Spalte 16) · Baum (7)"));
+        QCOMPARE(w->statusLeiste()->ortText(), QStringLiteral("Seite 1 · Feld 16 (Zeile 1, Spalte 16) · Baum (7)"));
         QTest::mouseMove(seite(1), QPoint(645, 50));
-        QVERIFY(w->StatusBar1->ortText().startsWith(QStringLiteral("Seite 2 · Feld 17 (Zeile 2, Spalte 1)")));
+        QVERIFY(w->statusLeiste()->ortText().startsWith(QStringLiteral("Seite 2 · Feld 17 (Zeile 2, Spalte 1)")));
         QTest::mouseMove(seite(1), QPoint(610, 10));
         QTest::mouseRelease(seite(1), Qt::LeftButton, {}, QPoint(610, 10));
         // Undone under the resting pointer, the field's old tile shows.
-        w->Dokument->verlauf().undo();
-        QCOMPARE(w->StatusBar1->ortText(), QStringLiteral("Seite 1 · Feld 16 (Zeile 1, Spalte 16) · Wiese nur Gras (2)"));
+        w->dokument()->verlauf().undo();
+        QCOMPARE(w->statusLeiste()->ortText(), QStringLiteral("Seite 1 · Feld 16 (Zeile 1, Spalte 16) · Wiese nur Gras (2)"));
     }
 
     // Each command of the tool bar names itself, as the pictures alone do not.
     void everyToolBarButtonHasATooltip()
     {
         QSet<QString> tipps;
-        const auto knoepfe = w->Panel1->findChildren<QToolButton *>();
+        const auto knoepfe = w->standardleiste()->findChildren<QToolButton *>();
         for (QToolButton *k : knoepfe) {
             QVERIFY2(!k->toolTip().isEmpty(), qPrintable(k->objectName()));
             tipps.insert(k->toolTip());
         }
         QCOMPARE(tipps.size(), knoepfe.size());
-        QCOMPARE(w->Panel1->GestalterButton->toolTip(), QStringLiteral("Landschafts-Box"));
-        QCOMPARE(w->Panel1->ToolButton17->toolTip(), QStringLiteral("Scripteditor starten"));
+        QCOMPARE(w->standardleiste()->GestalterButton->toolTip(), QStringLiteral("Landschafts-Box"));
+        QCOMPARE(w->standardleiste()->ToolButton17->toolTip(), QStringLiteral("Scripteditor starten"));
     }
 
     void iconRunsThroughFourFramesWhileMinimized()
@@ -536,32 +536,32 @@ private slots:
     void viewTogglesMoveBarsAndMarks()
     {
         const std::pair<QAction *, QWidget *> schalter[] = {
-            {w->Menue.Standardleiste1, w->Panel1},
-            {w->Menue.Werkzeugleiste1, w->HolderPanel},
-            {w->Menue.Statusleiste1, w->StatusBar1},
+            {w->menue().Standardleiste1, w->standardleiste()},
+            {w->menue().Werkzeugleiste1, w->palettenLeiste()},
+            {w->menue().Statusleiste1, w->statusLeiste()},
         };
         for (auto [action, leiste] : schalter) {
             QVERIFY(action->isChecked());
             QVERIFY(leiste->isVisible());
-            const int hoehe = w->ScrollBox1->height();
+            const int hoehe = w->kartenAnsicht()->height();
             action->trigger();
             QVERIFY(!action->isChecked());
             QVERIFY(!leiste->isVisible());
             // The page area takes the room.
-            QTRY_VERIFY(w->ScrollBox1->height() > hoehe);
+            QTRY_VERIFY(w->kartenAnsicht()->height() > hoehe);
             action->trigger();
             QVERIFY(action->isChecked());
             QVERIFY(leiste->isVisible());
-            QTRY_COMPARE(w->ScrollBox1->height(), hoehe);
+            QTRY_COMPARE(w->kartenAnsicht()->height(), hoehe);
         }
     }
 
     void redrawPaintsTheVisiblePages()
     {
         QCoreApplication::processEvents();
-        w->AktuelleSeite = 0;
-        w->Menue.Darstellungerneuern1->trigger();
-        QTRY_VERIFY(w->AktuelleSeite >= 1 && w->AktuelleSeite <= 4);
+        w->kartenAnsicht()->AktuelleSeite = 0;
+        w->menue().Darstellungerneuern1->trigger();
+        QTRY_VERIFY(w->kartenAnsicht()->AktuelleSeite >= 1 && w->kartenAnsicht()->AktuelleSeite <= 4);
     }
 
     void menuBarLayout()
@@ -578,14 +578,14 @@ private slots:
         QCOMPARE(rueckgaengig->shortcut(), QKeySequence("Ctrl+Z"));
         QCOMPARE(w->findChild<QAction *>("Lschen1")->shortcut(), QKeySequence("Ctrl+D"));
         QCOMPARE(w->findChild<QAction *>("Ersetzen1")->shortcut(), QKeySequence("Ctrl+H"));
-        QCOMPARE(HilfeKontextVon(w->Menue.ffnen1), 10102u);
-        QCOMPARE(HilfeKontextVon(w->Menue.Darstellungerneuern1), 10185u);
+        QCOMPARE(HilfeKontextVon(w->menue().ffnen1), 10102u);
+        QCOMPARE(HilfeKontextVon(w->menue().Darstellungerneuern1), 10185u);
         QCOMPARE(HilfeKontextVon(w->findChild<QMenu *>("Wiese1")->menuAction()), 10161u);
         QCOMPARE(HilfeKontextVon(w->findChild<QAction *>("N16")), 10118u);
         QVERIFY(!w->findChild<QMenu *>("Neu1")->menuAction()->isVisible());
         // The landscape box can be reached from the start.
-        QVERIFY(w->Menue.Gestalter1->isEnabled());
-        QVERIFY(w->Panel1->GestalterButton->isEnabled());
+        QVERIFY(w->menue().Gestalter1->isEnabled());
+        QVERIFY(w->standardleiste()->GestalterButton->isEnabled());
         QVERIFY(!w->findChild<QAction *>("Assistent1")->isEnabled());
 
         // The second column of "&Wasser" and "&Sand" starts after a line.
@@ -634,13 +634,13 @@ private slots:
     void newMenuOnRightClickOfFirstButton()
     {
         QStringList punkte;
-        for (QAction *a : w->Menue.NewMenu1->actions())
+        for (QAction *a : w->menue().NewMenu1->actions())
             punkte << a->text() + (a->isEnabled() ? "" : " (disabled)");
         QCOMPARE(punkte, (QStringList{"&Karte ...", "&Spiel ... (disabled)", "&Objekt ... (disabled)"}));
-        QContextMenuEvent rechts(QContextMenuEvent::Mouse, QPoint(5, 5), w->Panel1->ToolButton1->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(w->Panel1->ToolButton1, &rechts);
-        QVERIFY(w->Menue.NewMenu1->isVisible());
-        w->Menue.NewMenu1->hide();
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, QPoint(5, 5), w->standardleiste()->ToolButton1->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w->standardleiste()->ToolButton1, &rechts);
+        QVERIFY(w->menue().NewMenu1->isVisible());
+        w->menue().NewMenu1->hide();
     }
 };
 
