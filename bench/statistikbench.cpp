@@ -47,4 +47,25 @@ void BM_SpiegelFehler(benchmark::State &state)
 }
 BENCHMARK(BM_SpiegelFehler)->Unit(benchmark::kMicrosecond);
 
+// What the dock does after every stroke with "vierfach" on: the figures per
+// quarter and the fields off the symmetry, together.
+void BM_StatistikDockNachStrich(benchmark::State &state)
+{
+    auto karte = std::make_unique<TKarte>();
+    ZufallskartenEinstellungen e;
+    e.seiten = 16;
+    ZufallskarteErzeugen(*karte, e);
+    bool wasser = true;
+    for (auto _ : state) {
+        for (int feld = 81; feld <= 88; ++feld)
+            karte->Felder[1][feld] = wasser ? 22 : 1;
+        wasser = !wasser;
+        const KartenStatistik s = StatistikErheben(*karte, BereicheDerSpiegelung(Spiegelung::Vierfach));
+        const std::vector<FeldOrt> fehler = SpiegelFehler(*karte, Spiegelung::Vierfach);
+        benchmark::DoNotOptimize(s.land.anzahl);
+        benchmark::DoNotOptimize(fehler.data());
+    }
+}
+BENCHMARK(BM_StatistikDockNachStrich)->Unit(benchmark::kMicrosecond);
+
 } // namespace

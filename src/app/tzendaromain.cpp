@@ -266,7 +266,7 @@ void TZendaroMain::werkzeugeVerbinden()
     KantenBefehleVerbinden(*Dokument, *Werkzeuge, Menue, *StatusBar1, *ScrollBox1);
     SpiegelBefehleVerbinden(*Dokument, editierStand(), Menue, *StatusBar1);
     ErsetzenBefehlVerbinden(*Dokument, *Werkzeuge, editierStand(), Menue, *this);
-    StatistikDockVerbinden(*Dokument, Menue, *this);
+    StatistikDockVerbinden(*Dokument, editierStand(), Menue, *ScrollBox1, *this);
 }
 
 EditierStand &TZendaroMain::editierStand() const

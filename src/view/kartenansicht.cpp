@@ -1,6 +1,6 @@
 #include "kartenansicht.h"
 
-#include "kantenfehlerrahmen.h"
+#include "fehlerrahmen.h"
 
 #include "kartendokument.h"
 #include "raster.h"
@@ -69,6 +69,14 @@ void KartenAnsicht::setKantenFehler(std::vector<FeldOrt> fehler)
     if (fehler == m_kantenFehler)
         return;
     m_kantenFehler = std::move(fehler);
+    neuZeichnen();
+}
+
+void KartenAnsicht::setSpiegelFehler(std::vector<FeldOrt> fehler)
+{
+    if (fehler == m_spiegelFehler)
+        return;
+    m_spiegelFehler = std::move(fehler);
     neuZeichnen();
 }
 
@@ -184,7 +192,8 @@ void KartenAnsicht::PaintBox1Paint(TSeitenFlaeche &sender, QPainter &flaeche, co
     SeiteZeichnen(karte, AktuelleSeite, flaeche, bereich, sender.abbildung(), m_feldBilder);
     UeberlagerungZeichnen(karte, m_werkzeuge, sender, flaeche, bereich, m_feldBilder);
     RasterZeichnen(karte, sender.abbildung(), flaeche, bereich, m_raster);
-    KantenFehlerZeichnen(karte, sender, flaeche, bereich, m_kantenFehler);
+    FehlerRahmenZeichnen(karte, sender, flaeche, bereich, m_kantenFehler, FehlerArt::Kante);
+    FehlerRahmenZeichnen(karte, sender, flaeche, bereich, m_spiegelFehler, FehlerArt::Spiegel);
 }
 
 // The handlers get positions on the surface; the page pixel under them is

@@ -49,6 +49,8 @@ public:
     void setRaster(bool an);
     // Fields framed in red over the tiles (edge faults); on screen only.
     void setKantenFehler(std::vector<FeldOrt> fehler);
+    // Fields framed in magenta (symmetry faults); on screen only.
+    void setSpiegelFehler(std::vector<FeldOrt> fehler);
     // Every page draws itself again.
     void neuZeichnen();
 
@@ -101,6 +103,7 @@ private:
     SkalierteFeldBilder m_feldBilder;
     bool m_raster = false;
     std::vector<FeldOrt> m_kantenFehler;
+    std::vector<FeldOrt> m_spiegelFehler;
     // Wheel turns with Ctrl held that have not yet made a whole notch.
     int m_zoomRad = 0;
 };

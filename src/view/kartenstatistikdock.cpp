@@ -1,9 +1,13 @@
 #include "kartenstatistikdock.h"
 
+#include "editierstand.h"
 #include "kartendokument.h"
+#include "spiegelfehler.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -20,10 +24,15 @@ double Anteil(const GelaendeZahlen &z, FeldGruppe g)
     return z.felder > 0 ? 100.0 * z[g] / z.felder : 0.0;
 }
 
+QString BereicheName(BereichsArt art)
+{
+    return art == BereichsArt::Viertel ? QStringLiteral("Viertel") : QStringLiteral("Hälften");
+}
+
 } // namespace
 
-KartenStatistikDock::KartenStatistikDock(const KartenDokument &dokument, QWidget *parent)
-    : QDockWidget(QStringLiteral("Kartenstatistik"), parent), m_dokument(dokument)
+KartenStatistikDock::KartenStatistikDock(const KartenDokument &dokument, const EditierStand &stand, QWidget *parent)
+    : QDockWidget(QStringLiteral("Kartenstatistik"), parent), m_dokument(dokument), m_stand(stand)
 {
     setObjectName(QStringLiteral("KartenStatistikDock"));
     auto *inhalt = new QWidget;
@@ -39,15 +48,33 @@ KartenStatistikDock::KartenStatistikDock(const KartenDokument &dokument, QWidget
     FlaechenLabel = new QLabel;
     FlaechenLabel->setObjectName(QStringLiteral("FlaechenLabel"));
     FlaechenLabel->setWordWrap(true);
+    // With a mirror mode on, its areas stand in place of the choice.
+    SpiegelBereicheLabel = new QLabel;
+    SpiegelBereicheLabel->setObjectName(QStringLiteral("SpiegelBereicheLabel"));
+    auto *bereiche = new QHBoxLayout;
+    bereiche->setContentsMargins(0, 0, 0, 0);
+    bereiche->addWidget(BereicheCombo);
+    bereiche->addWidget(SpiegelBereicheLabel);
+    SpiegelFehlerLabel = new QLabel;
+    SpiegelFehlerLabel->setObjectName(QStringLiteral("SpiegelFehlerLabel"));
+    SpiegelFehlerZeigen = new QCheckBox(QStringLiteral("Spiegelfehler &zeigen"));
+    SpiegelFehlerZeigen->setObjectName(QStringLiteral("SpiegelFehlerZeigen"));
+    SpiegelZeile = new QWidget;
+    auto *spiegel = new QHBoxLayout(SpiegelZeile);
+    spiegel->setContentsMargins(0, 0, 0, 0);
+    spiegel->addWidget(SpiegelFehlerLabel, 1);
+    spiegel->addWidget(SpiegelFehlerZeigen);
     auto *formular = new QFormLayout;
-    formular->addRow(QStringLiteral("&Bereiche:"), BereicheCombo);
+    formular->addRow(QStringLiteral("&Bereiche:"), bereiche);
     auto *spalte = new QVBoxLayout(inhalt);
     spalte->addLayout(formular);
     spalte->addWidget(Tabelle, 1);
     spalte->addWidget(FlaechenLabel);
+    spalte->addWidget(SpiegelZeile);
     setWidget(inhalt);
 
     connect(BereicheCombo, &QComboBox::currentIndexChanged, this, &KartenStatistikDock::aktualisieren);
+    connect(SpiegelFehlerZeigen, &QCheckBox::toggled, this, &KartenStatistikDock::markierungMelden);
     // Recounting a 16-page map takes well under a millisecond, so every
     // change is followed at once; hidden, nothing is counted.
     const auto folgen = [this] {
@@ -56,12 +83,35 @@ KartenStatistikDock::KartenStatistikDock(const KartenDokument &dokument, QWidget
     };
     connect(&dokument, &KartenDokument::felderGeaendert, this, folgen);
     connect(&dokument, &KartenDokument::anordnungGeaendert, this, folgen);
+    connect(&stand, &EditierStand::spiegelungGeaendert, this, folgen);
 }
 
 void KartenStatistikDock::showEvent(QShowEvent *event)
 {
     QDockWidget::showEvent(event);
     aktualisieren();
+}
+
+// Marks on the map belong to the dock that explains them: closed, it takes
+// them along.
+void KartenStatistikDock::hideEvent(QHideEvent *event)
+{
+    QDockWidget::hideEvent(event);
+    markierungMelden();
+}
+
+BereichsArt KartenStatistikDock::bereichsArt() const
+{
+    const Spiegelung spiegelung = m_stand.spiegelung();
+    if (spiegelung != Spiegelung::Aus)
+        return BereicheDerSpiegelung(spiegelung);
+    return BereichsArt(BereicheCombo->currentData().toInt());
+}
+
+void KartenStatistikDock::markierungMelden()
+{
+    const bool zeigen = isVisible() && SpiegelFehlerZeigen->isChecked();
+    emit spiegelFehlerMarkiert(zeigen ? m_spiegelFehler : std::vector<FeldOrt>());
 }
 
 bool KartenStatistikDock::hervorgehoben(int bereich, FeldGruppe gruppe) const
@@ -77,7 +127,19 @@ bool KartenStatistikDock::hervorgehoben(int bereich, FeldGruppe gruppe) const
 
 void KartenStatistikDock::aktualisieren()
 {
-    m_statistik = StatistikErheben(m_dokument.karte(), BereichsArt(BereicheCombo->currentData().toInt()));
+    const Spiegelung spiegelung = m_stand.spiegelung();
+    const bool gespiegelt = spiegelung != Spiegelung::Aus;
+    m_statistik = StatistikErheben(m_dokument.karte(), bereichsArt());
+    m_spiegelFehler = SpiegelFehler(m_dokument.karte(), spiegelung);
+    BereicheCombo->setVisible(!gespiegelt);
+    SpiegelBereicheLabel->setVisible(gespiegelt);
+    SpiegelZeile->setVisible(gespiegelt);
+    if (gespiegelt) {
+        SpiegelBereicheLabel->setText(QStringLiteral("%1 der Spiegelung „%2“")
+                                          .arg(BereicheName(bereichsArt()), SpiegelungName(spiegelung)));
+        SpiegelFehlerLabel->setText(QStringLiteral("Spiegelfehler: %1").arg(m_spiegelFehler.size()));
+    }
+    markierungMelden();
     const auto &bereiche = m_statistik.bereiche;
     Tabelle->setColumnCount(int(bereiche.size()) + 1);
     Tabelle->setRowCount(AnzahlFeldGruppen + 1);

@@ -1,5 +1,6 @@
 // The map view on a document and its tools: pressing at every zoom, the
-// wheel zoom, the zoom steps, the grid, hit testing and the visible part.
+// wheel zoom, the zoom steps, the grid, fault frames, hit testing and the
+// visible part.
 #include "editierstand.h"
 #include "kartenansicht.h"
 #include "kartenbild.h"
@@ -210,6 +211,42 @@ private slots:
         QCOMPARE(KartenBild(karte), bild);
 
         ansicht->setRaster(false);
+        QCOMPARE(seite(1)->grab().toImage().convertToFormat(QImage::Format_RGB32), ohne);
+    }
+
+    // Edge and symmetry faults are framed in their own colour inside the
+    // field, on screen only, and go when the list is emptied.
+    void faultFramesOnScreenOnly_data()
+    {
+        QTest::addColumn<bool>("spiegel");
+        QTest::newRow("Kantenfehler rot") << false;
+        QTest::newRow("Spiegelfehler magenta") << true;
+    }
+
+    void faultFramesOnScreenOnly()
+    {
+        QFETCH(bool, spiegel);
+        const TKarte &karte = dokument->karte();
+        const QImage bild = KartenBild(karte);
+        const QImage ohne = seite(1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto setzen = [&](std::vector<FeldOrt> fehler) {
+            spiegel ? ansicht->setSpiegelFehler(std::move(fehler)) : ansicht->setKantenFehler(std::move(fehler));
+        };
+        setzen({{1, 18}});
+        const QImage mit = seite(1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect feld = seite(1)->flaechenRechteck(FeldRechteck(karte, 18));
+        const auto farbeAmRand = [&](bool magenta) {
+            for (int x = feld.left(); x <= feld.left() + 5; ++x) {
+                const QRgb p = mit.pixel(x, feld.center().y());
+                if (qRed(p) > 200 && qGreen(p) < 60 && (qBlue(p) > 200) == magenta)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(farbeAmRand(spiegel));
+        QVERIFY(!farbeAmRand(!spiegel));
+        QCOMPARE(KartenBild(karte), bild);
+        setzen({});
         QCOMPARE(seite(1)->grab().toImage().convertToFormat(QImage::Format_RGB32), ohne);
     }
 };
