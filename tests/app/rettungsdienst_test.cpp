@@ -1,19 +1,14 @@
 #include "editierstand.h"
-#include "aufnahmehilfe.h"
 #include "kartendatei.h"
 #include "kartendokument.h"
 #include "karteneigenschaften.h"
 #include "modalfolge.h"
 #include "rettungsdienst.h"
 #include "rettungskopie.h"
-#include "seitenanordnung.h"
-#include "soundplayer.h"
-#include "tzendaromain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,13 +17,17 @@
 
 using M = ModalFolge;
 
+// The service on a document of its own, without the main window: the window
+// only hands it its document and ends it on close (see dateibefehle_test).
 class RettungsdienstTest : public QObject
 {
     Q_OBJECT
 
-    AufnahmeHilfe hilfe;
-    std::unique_ptr<TZendaroMain> w;
     std::unique_ptr<QTemporaryDir> ordner;
+    std::unique_ptr<KartenDokument> dok;
+    std::unique_ptr<EditierStand> stand;
+    std::unique_ptr<QWidget> fenster;
+    Rettungsdienst *dienst = nullptr;
 
     QString kopien() const { return ordner->filePath(QStringLiteral("recovery")); }
     // This editor's copy: the one map in the folder not offered to others.
@@ -46,20 +45,19 @@ class RettungsdienstTest : public QObject
         QFile datei(eigeneKopie());
         return !datei.fileName().isEmpty() && datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     }
-    QByteArray kartenText() const { return KartenText(w->dokument()->karte(), w->dokument()->karte().KartenName); }
+    QByteArray kartenText() const { return KartenText(dok->karte(), dok->karte().KartenName); }
 
+    // A finished step, as a click of the pencil leaves it.
     void malen(int feld)
     {
-        w->editierStand().setFeldtyp(51);
-        const QPoint p = FeldRechteck(w->dokument()->karte(), feld).center();
-        QTest::mousePress(w->kartenAnsicht()->PaintBoxen[0], Qt::LeftButton, {}, p);
-        QTest::mouseRelease(w->kartenAnsicht()->PaintBoxen[0], Qt::LeftButton, {}, p);
+        const FeldCode gemalt{1, feld, 51};
+        dok->felderSetzen(KartenDokument::malenText(), {&gemalt, 1});
     }
 
     // A copy as a crashed editor leaves it: written, and its lock gone.
     void fremdeKopie(const QString &name, const QString &datei, int feld)
     {
-        TKarte karte = w->dokument()->karte();
+        TKarte karte = dok->karte();
         karte.KartenName = name;
         karte.Felder[1][std::size_t(feld)] = 51;
         RettungsAblage(kopien()).schreiben(karte, datei);
@@ -69,21 +67,24 @@ private slots:
     void init()
     {
         ordner = std::make_unique<QTemporaryDir>();
-        w = std::make_unique<TZendaroMain>(nullptr, hilfe);
-        w->RettungskopienEinrichten(kopien());
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        dok = std::make_unique<KartenDokument>();
+        dok->startKarteAnlegen();
+        stand = std::make_unique<EditierStand>();
+        fenster = std::make_unique<QWidget>();
+        dienst = new Rettungsdienst(*dok, *stand, kopien(), fenster.get());
     }
 
     void cleanup()
     {
-        w.reset();
+        fenster.reset();
+        stand.reset();
+        dok.reset();
         ordner.reset();
     }
 
-    // The copy follows the map within three seconds of the last change;
-    // saving, and undoing back to the saved state, remove it; a deliberate No
-    // at the end removes everything.
+    // The copy follows the map right after each step; saving, and undoing
+    // back to the saved state, remove it; the program's normal end removes
+    // everything.
     void copyFollowsTheModifiedState()
     {
         malen(2);
@@ -92,18 +93,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(kopieText(), kartenText(), 3000);
         QVERIFY(VerwaisteRettungskopien(kopien()).empty()); // this editor still runs
 
-        w->dokument()->speichern(ordner->filePath(QStringLiteral("karte.map")));
+        dok->speichern(ordner->filePath(QStringLiteral("karte.map")));
         QVERIFY(eigeneKopie().isEmpty());
+        // The write planned for this step must not outlive the undo: it
+        // would fall due within the least gap between writes.
         malen(3);
-        w->menue().RckgngigBefehl1->trigger();
-        QTest::qWait(2500);
+        dok->verlauf().undo();
+        QVERIFY(!dok->istGeaendert());
+        QTest::qWait(Rettungsdienst::MinAbstandMs + 200);
         QVERIFY(eigeneKopie().isEmpty());
 
         malen(4);
         QTRY_VERIFY_WITH_TIMEOUT(!eigeneKopie().isEmpty(), 3000);
-        M folge{M::knopf(QMessageBox::No)};
-        QVERIFY(w->close());
-        QVERIFY(folge.alleBeantwortet());
+        dienst->beenden();
         QCOMPARE(QDir(kopien()).entryList({QStringLiteral("*.map"), QStringLiteral("*.json")}, QDir::Files),
                  QStringList());
     }
@@ -112,28 +114,24 @@ private slots:
     // within a second, without any pause in the painting.
     void copyFollowsStepsAndLongStrokes()
     {
-        KartenDokument dok;
-        dok.startKarteAnlegen();
-        dok.neu({QStringLiteral("Lang"), 0, 1});
-        EditierStand stand;
-        Rettungsdienst dienst(dok, stand, kopien());
+        dok->neu({QStringLiteral("Lang"), 0, 1});
         const FeldCode fuellung{1, 1, 51};
-        dok.felderSetzen(QStringLiteral("Füllen"), {&fuellung, 1});
+        dok->felderSetzen(QStringLiteral("Füllen"), {&fuellung, 1});
         QTRY_COMPARE_WITH_TIMEOUT(kopieText().count("\r\n51\r\n"), 1, 1000);
 
-        stand.druckBeginnen();
+        stand->druckBeginnen();
         QElapsedTimer uhr;
         uhr.start();
         int feld = 2;
         for (; uhr.elapsed() < 3000 && kopieText().count("\r\n51\r\n") < 2; ++feld) {
             const FeldCode gemalt{1, feld, 51};
-            dok.felderSetzen(KartenDokument::malenText(), {&gemalt, 1}, stand.druck());
+            dok->felderSetzen(KartenDokument::malenText(), {&gemalt, 1}, stand->druck());
             QTest::qWait(50);
         }
         QVERIFY2(uhr.elapsed() < Rettungsdienst::ImStrichMs + 500, qPrintable(QString::number(uhr.elapsed())));
         const FeldCode letztes{1, feld, 19};
-        dok.felderSetzen(KartenDokument::malenText(), {&letztes, 1}, stand.druck());
-        stand.druckBeenden();
+        dok->felderSetzen(KartenDokument::malenText(), {&letztes, 1}, stand->druck());
+        stand->druckBeenden();
         QTRY_VERIFY_WITH_TIMEOUT(kopieText().contains("\r\n19\r\n"), 1000);
     }
 
@@ -168,13 +166,13 @@ private slots:
 
     // Copies of editors that no longer run are offered, newest first.
     // "Wiederherstellen" opens the chosen one as a modified map without a
-    // file, so that Save cannot write where the copy's side file points;
-    // Save As starts there. The restored map becomes this editor's copy.
+    // file and names the file it belonged to; the restored map becomes this
+    // editor's copy.
     void copiesOfEndedEditorsAreOffered()
     {
         const QString kuestenDatei = ordner->filePath(QStringLiteral("küste.map"));
         fremdeKopie(QStringLiteral("Küste"), kuestenDatei, 5);
-        TKarte kueste = w->dokument()->karte();
+        TKarte kueste = dok->karte();
         kueste.KartenName = QStringLiteral("Küste");
         kueste.Felder[1][5] = 51;
         QTest::qWait(20);
@@ -188,18 +186,17 @@ private slots:
             liste->setCurrentItem(liste->topLevelItem(1));
             M::knopf(QStringLiteral("Wiederherstellen"))(d);
         }};
-        w->RettungskopienAnbieten();
+        QCOMPARE(dienst->anbieten(fenster.get()), std::optional<QString>(kuestenDatei));
         QVERIFY(folge.alleBeantwortet());
         QCOMPARE(zeilen, QStringList({QStringLiteral("Insel|(nicht gespeichert)"), QStringLiteral("Küste|küste.map")}));
         QCOMPARE(kartenText(), KartenText(kueste, kueste.KartenName));
-        QCOMPARE(w->dokument()->dateiname(), QString());
-        QCOMPARE(w->saveDialog1()->selectedFiles().value(0), kuestenDatei);
-        QVERIFY(w->KarteGeaendert());
+        QCOMPARE(dok->dateiname(), QString());
+        QVERIFY(dok->istGeaendert());
         QCOMPARE(VerwaisteRettungskopien(kopien()).size(), std::size_t(1));
         QCOMPARE(kopieText(), kartenText());
 
         M verwerfen{M::knopf(QStringLiteral("Verwerfen"))};
-        w->RettungskopienAnbieten();
+        QCOMPARE(dienst->anbieten(fenster.get()), std::nullopt);
         QVERIFY(verwerfen.alleBeantwortet());
         QVERIFY(VerwaisteRettungskopien(kopien()).empty());
     }
@@ -236,13 +233,13 @@ private slots:
                         meldung = static_cast<QMessageBox *>(box)->text();
                         M::knopf(knopf)(box);
                     }};
-            w->RettungskopienAnbieten();
+            QCOMPARE(dienst->anbieten(fenster.get()), std::nullopt);
             QVERIFY(folge.alleBeantwortet());
             QVERIFY2(meldung.contains(QStringLiteral("\"Kaputt\" kann nicht wiederhergestellt werden"))
                          && meldung.contains(grund),
                      qPrintable(meldung));
             QCOMPARE(kartenText(), vorher);
-            QVERIFY(!w->KarteGeaendert());
+            QVERIFY(!dok->istGeaendert());
             QCOMPARE(VerwaisteRettungskopien(kopien()).size(), std::size_t(knopf == QStringLiteral("Behalten")));
         }
     }
