@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-class TestTSplash : public QObject
+class TSplashTest : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +14,7 @@ private slots:
     void infoZeigtDasProgrammsymbol();
 };
 
-void TestTSplash::nurDasBildSchliesst()
+void TSplashTest::nurDasBildSchliesst()
 {
     TSplash splash;
     QCOMPARE(splash.size(), QSize(304, 227));
@@ -38,7 +38,7 @@ void TestTSplash::nurDasBildSchliesst()
     QVERIFY(!splash.isVisible());
 }
 
-void TestTSplash::infoZeigtDasProgrammsymbol()
+void TSplashTest::infoZeigtDasProgrammsymbol()
 {
     QPixmap rot(32, 32);
     rot.fill(Qt::red);
@@ -52,5 +52,5 @@ void TestTSplash::infoZeigtDasProgrammsymbol()
     QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
 }
 
-QTEST_MAIN(TestTSplash)
-#include "tst_tsplash.moc"
+QTEST_MAIN(TSplashTest)
+#include "tsplash_test.moc"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
-class TestSpinEdit : public QObject
+class SpinEditTest : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ QToolButton *knopf(SpinEdit &box, Qt::ArrowType richtung)
 
 } // namespace
 
-void TestSpinEdit::schrittePerKnopfUndTaste()
+void SpinEditTest::schrittePerKnopfUndTaste()
 {
     SpinEdit box(10, 200, 50, nullptr);
     box.resize(49, 22);
@@ -71,7 +71,7 @@ void TestSpinEdit::schrittePerKnopfUndTaste()
     QCOMPARE(box.value(), 11);
 }
 
-void TestSpinEdit::zeichenfilter()
+void SpinEditTest::zeichenfilter()
 {
     SpinEdit box(-5, 500, 0, nullptr);
     QSignalSpy piepser(&box, &SpinEdit::beeped);
@@ -94,7 +94,7 @@ void TestSpinEdit::zeichenfilter()
     QCOMPARE(piepser.count(), 4);
 }
 
-void TestSpinEdit::nurLesen()
+void SpinEditTest::nurLesen()
 {
     SpinEdit box(5, 500, 40, nullptr);
     box.resize(49, 22);
@@ -115,7 +115,7 @@ void TestSpinEdit::nurLesen()
     QCOMPARE(box.text(), QStringLiteral("41"));
 }
 
-void TestSpinEdit::wertLesen_data()
+void SpinEditTest::wertLesen_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("wert");
@@ -130,7 +130,7 @@ void TestSpinEdit::wertLesen_data()
     QTest::newRow("ueber max") << QStringLiteral("300") << 300;
 }
 
-void TestSpinEdit::wertLesen()
+void SpinEditTest::wertLesen()
 {
     QFETCH(QString, text);
     QFETCH(int, wert);
@@ -139,7 +139,7 @@ void TestSpinEdit::wertLesen()
     QCOMPARE(box.value(), wert);
 }
 
-void TestSpinEdit::setzenBegrenzt()
+void SpinEditTest::setzenBegrenzt()
 {
     SpinEdit box(10, 200, 500, nullptr);
     QCOMPARE(box.text(), QStringLiteral("200"));
@@ -153,7 +153,7 @@ void TestSpinEdit::setzenBegrenzt()
     QCOMPARE(geaendert.count(), 2);
 }
 
-void TestSpinEdit::verlassenBegrenzt()
+void SpinEditTest::verlassenBegrenzt()
 {
     SpinEdit box(10, 200, 50, nullptr);
     QSignalSpy geaendert(&box, &SpinEdit::changed);
@@ -174,5 +174,5 @@ void TestSpinEdit::verlassenBegrenzt()
     QCOMPARE(box.text(), QStringLiteral("77"));
 }
 
-QTEST_MAIN(TestSpinEdit)
-#include "tst_spinedit.moc"
+QTEST_MAIN(SpinEditTest)
+#include "spinedit_test.moc"

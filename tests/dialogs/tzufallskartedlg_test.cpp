@@ -50,4 +50,4 @@ private slots:
 };
 
 QTEST_MAIN(TZufallskarteDlgTest)
-#include "tst_tzufallskartedlg.moc"
+#include "tzufallskartedlg_test.moc"

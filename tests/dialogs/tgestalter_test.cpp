@@ -55,7 +55,7 @@ QList<int> schritte(int von, int bis)
 
 } // namespace
 
-class TestTGestalter : public QObject
+class TGestalterTest : public QObject
 {
     Q_OBJECT
 
@@ -73,7 +73,7 @@ private slots:
     void leereTabLeisteAendertNichts();
 };
 
-void TestTGestalter::aufbau()
+void TGestalterTest::aufbau()
 {
     TGestalter box(nullptr);
     QCOMPARE(box.size(), QSize(211, 293));
@@ -87,7 +87,7 @@ void TestTGestalter::aufbau()
     QCOMPARE(box.findChild<QToolButton *>("btnMenu")->geometry(), QRect(192, 25, 15, 15));
 }
 
-void TestTGestalter::rollenHochUndRunter()
+void TGestalterTest::rollenHochUndRunter()
 {
     TGestalter box(nullptr);
     box.show();
@@ -120,7 +120,7 @@ void TestTGestalter::rollenHochUndRunter()
     QVERIFY(box.findChild<QToolButton *>("btnRollDown")->isVisible());
 }
 
-void TestTGestalter::rahmenNachDemRollen()
+void TGestalterTest::rahmenNachDemRollen()
 {
     TGestalter box(nullptr);
     box.show();
@@ -146,7 +146,7 @@ void TestTGestalter::rahmenNachDemRollen()
     QCOMPARE(QColor(unten.pixel(100, 1)), QColor(Qt::white));
 }
 
-void TestTGestalter::titelTreffer_data()
+void TGestalterTest::titelTreffer_data()
 {
     QTest::addColumn<QPoint>("punkt");
     QTest::addColumn<bool>("imTitel");
@@ -160,7 +160,7 @@ void TestTGestalter::titelTreffer_data()
     QTest::newRow("inhalt") << QPoint(100, 100) << false;
 }
 
-void TestTGestalter::titelTreffer()
+void TGestalterTest::titelTreffer()
 {
     QFETCH(QPoint, punkt);
     QFETCH(bool, imTitel);
@@ -168,7 +168,7 @@ void TestTGestalter::titelTreffer()
     QCOMPARE(box.ImTitel(punkt), imTitel);
 }
 
-void TestTGestalter::ziehenNurImTitel()
+void TGestalterTest::ziehenNurImTitel()
 {
     ZaehlenderGestalter box;
     box.show();
@@ -201,7 +201,7 @@ void TestTGestalter::ziehenNurImTitel()
     QCOMPARE(box.verschiebungen, 0);
 }
 
-void TestTGestalter::ziehenOhneFensterverwaltung()
+void TGestalterTest::ziehenOhneFensterverwaltung()
 {
     // The offscreen platform has no interactive move: the box follows the
     // mouse itself until the release.
@@ -218,7 +218,7 @@ void TestTGestalter::ziehenOhneFensterverwaltung()
     QCOMPARE(box.pos(), QPoint(120, 115));
 }
 
-void TestTGestalter::titelfarbeFolgtAktivierung()
+void TGestalterTest::titelfarbeFolgtAktivierung()
 {
     TGestalter box(nullptr);
     box.show();
@@ -236,7 +236,7 @@ void TestTGestalter::titelfarbeFolgtAktivierung()
     QCOMPARE(QColor(inaktiv.pixel(100, 292)), QColor(Qt::black));
 }
 
-void TestTGestalter::schliessenMeldetVerstecken()
+void TGestalterTest::schliessenMeldetVerstecken()
 {
     TGestalter box(nullptr);
     QSignalSpy versteckt(&box, &TGestalter::versteckt);
@@ -251,7 +251,7 @@ void TestTGestalter::schliessenMeldetVerstecken()
     QCOMPARE(versteckt.count(), 2);
 }
 
-void TestTGestalter::popupMenu()
+void TGestalterTest::popupMenu()
 {
     TGestalter box(nullptr);
     QSignalSpy karte(&box, &TGestalter::karteAngefordert);
@@ -282,7 +282,7 @@ void TestTGestalter::popupMenu()
     QVERIFY(box.isVisible());
 }
 
-void TestTGestalter::leereTabLeisteAendertNichts()
+void TGestalterTest::leereTabLeisteAendertNichts()
 {
     TGestalter box(nullptr);
     box.show();
@@ -293,5 +293,5 @@ void TestTGestalter::leereTabLeisteAendertNichts()
     QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("Felder"));
 }
 
-QTEST_MAIN(TestTGestalter)
-#include "tst_tgestalter.moc"
+QTEST_MAIN(TGestalterTest)
+#include "tgestalter_test.moc"

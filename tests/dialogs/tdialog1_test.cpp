@@ -40,7 +40,7 @@ void einmalZeigen(TDialog1 &dialog)
 
 } // namespace
 
-class TestTDialog1 : public QObject
+class TDialog1Test : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void hilfefensterBleibtBedienbar();
 };
 
-void TestTDialog1::ladenDerStartkarte()
+void TDialog1Test::ladenDerStartkarte()
 {
     TKarte karte = standardKarte(1);
     karte.ZeitLimit = 50;
@@ -95,7 +95,7 @@ void TestTDialog1::ladenDerStartkarte()
     QCOMPARE(dialog.Eigenschaften().name, karte.KartenName);
 }
 
-void TestTDialog1::ladenSetztRadioNachSeitenzahl()
+void TDialog1Test::ladenSetztRadioNachSeitenzahl()
 {
     TKarte karte = standardKarte(2);
     TDialog1 dialog(karte);
@@ -122,7 +122,7 @@ void TestTDialog1::ladenSetztRadioNachSeitenzahl()
     }
 }
 
-void TestTDialog1::ladenOhne176FelderBehaeltRadio()
+void TDialog1Test::ladenOhne176FelderBehaeltRadio()
 {
     TKarte karte = standardKarte(9);
     TDialog1 dialog(karte);
@@ -144,7 +144,7 @@ void TestTDialog1::ladenOhne176FelderBehaeltRadio()
     QVERIFY(neu.findChild<QRadioButton *>("Btn4x176Felder")->isChecked());
 }
 
-void TestTDialog1::ladenBegrenztZeitLimit()
+void TDialog1Test::ladenBegrenztZeitLimit()
 {
     TKarte karte = standardKarte(4);
     karte.ZeitLimit = 500;
@@ -160,7 +160,7 @@ void TestTDialog1::ladenBegrenztZeitLimit()
 }
 
 // The dialog edits its controls only; the map is its opener's to change.
-void TestTDialog1::eingabenLassenDieKarte()
+void TDialog1Test::eingabenLassenDieKarte()
 {
     TKarte karte = standardKarte(4);
     const TKarte vorher = karte;
@@ -180,7 +180,7 @@ void TestTDialog1::eingabenLassenDieKarte()
     QVERIFY(karte.Felder == vorher.Felder);
 }
 
-void TestTDialog1::zeitLimitEingabe()
+void TDialog1Test::zeitLimitEingabe()
 {
     TKarte karte = standardKarte(4);
     karte.ZeitLimit = 50;
@@ -207,7 +207,7 @@ void TestTDialog1::zeitLimitEingabe()
 }
 
 // A size counts only when the user picked one the map does not have.
-void TestTDialog1::groessenWahl()
+void TDialog1Test::groessenWahl()
 {
     TKarte karte = standardKarte(4);
     TDialog1 dialog(karte);
@@ -232,7 +232,7 @@ void TestTDialog1::groessenWahl()
 
 // The custom size: its page box and label work, and grey, with the choice;
 // the box starts from the map's pages and reads 1 to 16 whatever is typed.
-void TestTDialog1::benutzerdefinierteGroesse()
+void TDialog1Test::benutzerdefinierteGroesse()
 {
     TKarte karte = standardKarte(4);
     TDialog1 dialog(karte);
@@ -261,7 +261,7 @@ void TestTDialog1::benutzerdefinierteGroesse()
 
 // OK asks before a smaller size drops pages with terrain; "Nein" keeps the
 // dialog open. A new map and a shrink over meadow only are not asked about.
-void TestTDialog1::verkleinernFragtBeiGelaende()
+void TDialog1Test::verkleinernFragtBeiGelaende()
 {
     TKarte karte = standardKarte(9);
     for (int seite = 1; seite <= 9; ++seite) {
@@ -302,7 +302,7 @@ void TestTDialog1::verkleinernFragtBeiGelaende()
     QCOMPARE(okMitAntwort("Btn1x176Felder", QMessageBox::No), std::pair(int(QDialog::Accepted), QString()));
 }
 
-void TestTDialog1::execMitEnterSchliesst()
+void TDialog1Test::execMitEnterSchliesst()
 {
     TKarte karte = standardKarte(4);
     TDialog1 dialog(karte);
@@ -322,7 +322,7 @@ void TestTDialog1::execMitEnterSchliesst()
 
 // Closing the dialog is no leaving of the box within it: the typed value
 // stands as typed, and only the next showing clamps it.
-void TestTDialog1::schliessenBegrenztZeitLimitNicht()
+void TDialog1Test::schliessenBegrenztZeitLimitNicht()
 {
     TKarte karte = standardKarte(4);
     karte.ZeitLimit = 50;
@@ -345,7 +345,7 @@ void TestTDialog1::schliessenBegrenztZeitLimitNicht()
 
 // Enter presses the button that has the focus; OK only stands in for the
 // others.
-void TestTDialog1::enterDruecktDenKnopfMitFokus()
+void TDialog1Test::enterDruecktDenKnopfMitFokus()
 {
     TKarte karte = standardKarte(4);
     TDialog1 dialog(karte);
@@ -368,7 +368,7 @@ void TestTDialog1::enterDruecktDenKnopfMitFokus()
 // The dialog holds up the windows of its owner, a window of the owner's such
 // as the landscape box included, but not a window of its own such as the
 // help window.
-void TestTDialog1::hilfefensterBleibtBedienbar()
+void TDialog1Test::hilfefensterBleibtBedienbar()
 {
     QWidget hauptfenster;
     hauptfenster.resize(200, 200);
@@ -398,5 +398,5 @@ void TestTDialog1::hilfefensterBleibtBedienbar()
     QCOMPARE(werkzeugKlicks, 0);
 }
 
-QTEST_MAIN(TestTDialog1)
-#include "tst_tdialog1.moc"
+QTEST_MAIN(TDialog1Test)
+#include "tdialog1_test.moc"

@@ -72,7 +72,7 @@ void datei(const QString &pfad)
 
 } // namespace
 
-class TestTOptionenDlg : public QObject
+class TOptionenDlgTest : public QObject
 {
     Q_OBJECT
 
@@ -90,7 +90,7 @@ private:
     QTemporaryDir m_ordner;
 };
 
-void TestTOptionenDlg::initTestCase()
+void TOptionenDlgTest::initTestCase()
 {
     QVERIFY(m_ordner.isValid());
     datei(m_ordner.filePath("Baum.bmp"));
@@ -100,7 +100,7 @@ void TestTOptionenDlg::initTestCase()
     datei(m_ordner.filePath("Ordner.bmp/Bild"));
 }
 
-void TestTOptionenDlg::bitmapWirdAngehaengt()
+void TOptionenDlgTest::bitmapWirdAngehaengt()
 {
     TOptionenDlg dialog(nullptr);
     QCOMPARE(eintraege(dialog), StartEintraege);
@@ -116,7 +116,7 @@ void TestTOptionenDlg::bitmapWirdAngehaengt()
     QCOMPARE(eintraege(dialog), StartEintraege + QStringList({pfad, umweg, pfad}));
 }
 
-void TestTOptionenDlg::falscheEndung()
+void TOptionenDlgTest::falscheEndung()
 {
     TOptionenDlg dialog(nullptr);
     for (const char *name : {"Baum.BMP", "Baum", "Ordner.bmp/Bild"}) {
@@ -131,7 +131,7 @@ void TestTOptionenDlg::falscheEndung()
     QCOMPARE(dialog.findChild<QLineEdit *>("Edit1")->text(), m_ordner.filePath("Ordner.bmp/Bild"));
 }
 
-void TestTOptionenDlg::nichtGefunden_data()
+void TOptionenDlgTest::nichtGefunden_data()
 {
     QTest::addColumn<QString>("pfad");
     QTest::addColumn<QString>("name");
@@ -143,7 +143,7 @@ void TestTOptionenDlg::nichtGefunden_data()
     QTest::newRow("endet mit trenner") << m_ordner.filePath("Ordner.bmp/") << QString();
 }
 
-void TestTOptionenDlg::nichtGefunden()
+void TOptionenDlgTest::nichtGefunden()
 {
     QFETCH(QString, pfad);
     QFETCH(QString, name);
@@ -161,7 +161,7 @@ void TestTOptionenDlg::nichtGefunden()
     QCOMPARE(eintraege(dialog), StartEintraege);
 }
 
-void TestTOptionenDlg::entfernen()
+void TOptionenDlgTest::entfernen()
 {
     TOptionenDlg dialog(nullptr);
     auto *liste = dialog.findChild<QListWidget *>("ListBox1");
@@ -189,7 +189,7 @@ void TestTOptionenDlg::entfernen()
 
 // Enter on the focused "&Hinzufügen", and Enter in the path field, add; they
 // do not close the dialog.
-void TestTOptionenDlg::enterAufHinzufuegen()
+void TOptionenDlgTest::enterAufHinzufuegen()
 {
     TOptionenDlg dialog(nullptr);
     dialog.show();
@@ -208,7 +208,7 @@ void TestTOptionenDlg::enterAufHinzufuegen()
 
 // The dialog shows a value without reporting it back, and reports every
 // change of a box or of the list at once, as a whole value.
-void TestTOptionenDlg::optionenAlsWert()
+void TOptionenDlgTest::optionenAlsWert()
 {
     TOptionenDlg dialog(nullptr);
     QCOMPARE(dialog.optionen(), (Optionen{true, true, true, StartEintraege}));
@@ -228,5 +228,5 @@ void TestTOptionenDlg::optionenAlsWert()
     QCOMPARE(gemeldet.last().at(0).value<Optionen>().ressourcen, (QStringList{"a.bmp", pfad}));
 }
 
-QTEST_MAIN(TestTOptionenDlg)
-#include "tst_toptionendlg.moc"
+QTEST_MAIN(TOptionenDlgTest)
+#include "toptionendlg_test.moc"

@@ -54,7 +54,7 @@ QByteArray digest(const QString &path)
 
 } // namespace
 
-class TestHelpViewer : public QObject
+class HelpViewerTest : public QObject
 {
     Q_OBJECT
 
@@ -83,26 +83,26 @@ private:
     std::unique_ptr<HelpViewer> m_viewer;
 };
 
-void TestHelpViewer::waitForModels(const HelpViewer &viewer)
+void HelpViewerTest::waitForModels(const HelpViewer &viewer)
 {
     QTRY_VERIFY(viewer.window()->indexList()->model()->rowCount() > 0);
     QTRY_VERIFY(viewer.window()->contentsTree()->model()->rowCount() > 0);
 }
 
-void TestHelpViewer::init()
+void HelpViewerTest::init()
 {
     m_viewer = std::make_unique<HelpViewer>();
     QVERIFY(m_viewer->isReady());
     waitForModels(*m_viewer);
 }
 
-void TestHelpViewer::cleanup()
+void HelpViewerTest::cleanup()
 {
     QVERIFY(!anyMessageBox());
     m_viewer.reset();
 }
 
-void TestHelpViewer::windowStaysHiddenUntilAsked()
+void HelpViewerTest::windowStaysHiddenUntilAsked()
 {
     QVERIFY(!m_viewer->window()->isVisible());
     m_viewer->request(HelpSystem::HELP_CONTEXT, HilfeKontext::Speichern);
@@ -112,7 +112,7 @@ void TestHelpViewer::windowStaysHiddenUntilAsked()
     QVERIFY(!m_viewer->window()->testAttribute(Qt::WA_QuitOnClose));
 }
 
-void TestHelpViewer::contextOpensItsPage_data()
+void HelpViewerTest::contextOpensItsPage_data()
 {
     QTest::addColumn<quint32>("context");
     QTest::addColumn<QString>("page");
@@ -126,7 +126,7 @@ void TestHelpViewer::contextOpensItsPage_data()
     QTest::newRow("M&akrorecorder") << HilfeKontext::Makrorecorder << "makrorecorder.html" << "Makrorecorder";
 }
 
-void TestHelpViewer::contextOpensItsPage()
+void HelpViewerTest::contextOpensItsPage()
 {
     QFETCH(quint32, context);
     QFETCH(QString, page);
@@ -141,7 +141,7 @@ void TestHelpViewer::contextOpensItsPage()
     QVERIFY(text.size() > 100);
 }
 
-void TestHelpViewer::noContextOrUnknownContextShowsContents()
+void HelpViewerTest::noContextOrUnknownContextShowsContents()
 {
     for (const quint32 context : {0u, 10117u, 4711u, 0xffffffffu}) {
         m_viewer->request(HelpSystem::HELP_CONTEXT, HilfeKontext::Oeffnen);
@@ -155,7 +155,7 @@ void TestHelpViewer::noContextOrUnknownContextShowsContents()
     }
 }
 
-void TestHelpViewer::contentsAndHelpOnHelp()
+void HelpViewerTest::contentsAndHelpOnHelp()
 {
     HelpWindow &window = *m_viewer->window();
     m_viewer->request(HelpSystem::HELP_HELPONHELP, 0);
@@ -169,7 +169,7 @@ void TestHelpViewer::contentsAndHelpOnHelp()
     QCOMPARE(window.navigation()->tabText(1), QStringLiteral("Index"));
 }
 
-void TestHelpViewer::emptyKeywordOpensKeywordSearch()
+void HelpViewerTest::emptyKeywordOpensKeywordSearch()
 {
     HelpWindow &window = *m_viewer->window();
     // The first request, a search, shows the contents page beside the keywords.
@@ -189,14 +189,14 @@ void TestHelpViewer::emptyKeywordOpensKeywordSearch()
     QCOMPARE(pageOf(*m_viewer), QStringLiteral("speichern.html"));
 }
 
-void TestHelpViewer::keywordWithOneMatchOpensItsPage()
+void HelpViewerTest::keywordWithOneMatchOpensItsPage()
 {
     m_viewer->request(HelpSystem::HELP_PARTIALKEY, QStringLiteral("Zeitlim"));
     QCOMPARE(m_viewer->window()->indexSearch()->text(), QStringLiteral("Zeitlim"));
     QCOMPARE(pageOf(*m_viewer), QStringLiteral("eigenschaften.html"));
 }
 
-void TestHelpViewer::keywordWithSeveralMatchesOnlyFilters()
+void HelpViewerTest::keywordWithSeveralMatchesOnlyFilters()
 {
     HelpWindow &window = *m_viewer->window();
     m_viewer->request(HelpSystem::HELP_CONTEXT, HilfeKontext::Beenden);
@@ -208,7 +208,7 @@ void TestHelpViewer::keywordWithSeveralMatchesOnlyFilters()
         QVERIFY(shown.index(row, 0).data().toString().contains(QLatin1String("sand"), Qt::CaseInsensitive));
 }
 
-void TestHelpViewer::typingInTheSearchFieldAndEnterOpensEntry()
+void HelpViewerTest::typingInTheSearchFieldAndEnterOpensEntry()
 {
     HelpWindow &window = *m_viewer->window();
     m_viewer->request(HelpSystem::HELP_PARTIALKEY, QString());
@@ -228,7 +228,7 @@ void TestHelpViewer::typingInTheSearchFieldAndEnterOpensEntry()
     QCOMPARE(pageOf(*m_viewer), QStringLiteral("speichern-unter.html"));
 }
 
-void TestHelpViewer::backAndForward()
+void HelpViewerTest::backAndForward()
 {
     HelpWindow &window = *m_viewer->window();
     QAction *back = toolAction(window, QStringLiteral("Zurück"));
@@ -259,7 +259,7 @@ void TestHelpViewer::backAndForward()
     QCOMPARE(pageOf(*m_viewer), QStringLiteral("index.html"));
 }
 
-void TestHelpViewer::contentsTreeFollowsAndOpensPages()
+void HelpViewerTest::contentsTreeFollowsAndOpensPages()
 {
     HelpWindow &window = *m_viewer->window();
     QHelpContentWidget &tree = *window.contentsTree();
@@ -295,7 +295,7 @@ void TestHelpViewer::contentsTreeFollowsAndOpensPages()
     QCOMPARE(pageOf(*m_viewer), QStringLiteral("statusleiste.html"));
 }
 
-void TestHelpViewer::pagesRenderWithTheirStyleSheet()
+void HelpViewerTest::pagesRenderWithTheirStyleSheet()
 {
     m_viewer->request(HelpSystem::HELP_CONTEXT, HilfeKontext::Oeffnen);
     // The heading colour comes only from hilfe.css, read from the collection.
@@ -312,7 +312,7 @@ void TestHelpViewer::pagesRenderWithTheirStyleSheet()
     QVERIFY(browser.toPlainText().contains(QStringLiteral("fehlt.html")));
 }
 
-void TestHelpViewer::unknownCommandIsIgnored()
+void HelpViewerTest::unknownCommandIsIgnored()
 {
     m_viewer->request(HelpSystem::HELP_CONTEXT, HilfeKontext::Kopieren);
     m_viewer->window()->hide();
@@ -321,7 +321,7 @@ void TestHelpViewer::unknownCommandIsIgnored()
     QCOMPARE(pageOf(*m_viewer), QStringLiteral("kopieren.html"));
 }
 
-void TestHelpViewer::missingCollectionIsReportedInTheWindow()
+void HelpViewerTest::missingCollectionIsReportedInTheWindow()
 {
     QTemporaryDir empty;
     for (const QString &file : {QString(), empty.filePath(QStringLiteral("zendaro.qhc"))}) {
@@ -336,7 +336,7 @@ void TestHelpViewer::missingCollectionIsReportedInTheWindow()
     }
 }
 
-void TestHelpViewer::readOnlyCollectionIsLeftUntouched()
+void HelpViewerTest::readOnlyCollectionIsLeftUntouched()
 {
     QTemporaryDir dir;
     for (const char *name : {"zendaro.qhc", "zendaro.qch"}) {
@@ -359,5 +359,5 @@ void TestHelpViewer::readOnlyCollectionIsLeftUntouched()
     QCOMPARE(digest(collection), before);
 }
 
-QTEST_MAIN(TestHelpViewer)
-#include "tst_helpviewer.moc"
+QTEST_MAIN(HelpViewerTest)
+#include "helpviewer_test.moc"

@@ -57,4 +57,4 @@ private slots:
 };
 
 QTEST_MAIN(TErsetzenDlgTest)
-#include "tst_tersetzendlg.moc"
+#include "tersetzendlg_test.moc"

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestHelpCollection : public QObject
+class HelpCollectionTest : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ private:
     std::unique_ptr<QHelpEngineCore> m_engine;
 };
 
-void TestHelpCollection::initTestCase()
+void HelpCollectionTest::initTestCase()
 {
     const QString collection = HelpCollection::find();
     QVERIFY2(!collection.isEmpty(), "zendaro.qhc not found beside the tests");
@@ -40,7 +40,7 @@ void TestHelpCollection::initTestCase()
     QVERIFY(m_engine->registeredDocumentations().contains(QStringLiteral("zendaro.hilfe")));
 }
 
-void TestHelpCollection::everyMenuContextHasItsOwnPage()
+void HelpCollectionTest::everyMenuContextHasItsOwnPage()
 {
     QSet<QUrl> seen;
     for (const quint32 context : HilfeKontext::Alle) {
@@ -65,7 +65,7 @@ void TestHelpCollection::everyMenuContextHasItsOwnPage()
     QVERIFY(m_engine->documentsForIdentifier(QStringLiteral("10117")).isEmpty());
 }
 
-void TestHelpCollection::linksAndAnchorsResolve()
+void HelpCollectionTest::linksAndAnchorsResolve()
 {
     static const QRegularExpression href(QStringLiteral(R"re(href="([^"]+)")re"));
     const QList<QUrl> all = pages();
@@ -88,7 +88,7 @@ void TestHelpCollection::linksAndAnchorsResolve()
     QVERIFY(links > 100);
 }
 
-void TestHelpCollection::lookupOrder()
+void HelpCollectionTest::lookupOrder()
 {
     QTemporaryDir first, second, empty;
     QVERIFY(first.isValid() && second.isValid() && empty.isValid());
@@ -110,5 +110,5 @@ void TestHelpCollection::lookupOrder()
     QVERIFY(folders.at(2).endsWith(QLatin1String("/share/zendaro")));
 }
 
-QTEST_GUILESS_MAIN(TestHelpCollection)
-#include "tst_helpcollection.moc"
+QTEST_GUILESS_MAIN(HelpCollectionTest)
+#include "helpcollection_test.moc"

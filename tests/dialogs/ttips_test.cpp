@@ -52,7 +52,7 @@ void schliessen(TTipForm &form)
 
 } // namespace
 
-class TestTTips : public QObject
+class TTipsTest : public QObject
 {
     Q_OBJECT
 
@@ -63,7 +63,7 @@ private slots:
     void schliessenUndShowAtStart();
 };
 
-void TestTTips::keineTips()
+void TTipsTest::keineTips()
 {
     TTips tips;
     tips.Title = QStringLiteral("Wussten Sie schon?");
@@ -83,7 +83,7 @@ void TestTTips::keineTips()
     QCOMPARE(tips.TipsCount(), 0);
 }
 
-void TestTTips::einTip()
+void TTipsTest::einTip()
 {
     TTips tips;
     tips.Tips = QStringList{QStringLiteral("Dieses Programm ist schon sehr alt.")};
@@ -93,7 +93,7 @@ void TestTTips::einTip()
     QVERIFY(!anblick.naechsterAktiv);
 }
 
-void TestTTips::zweiTips()
+void TTipsTest::zweiTips()
 {
     const QStringList zwei = {QStringLiteral("Dieses Programm ist schon sehr alt."),
                               QStringLiteral("Alter schützt vor Torheit nicht.")};
@@ -124,7 +124,7 @@ void TestTTips::zweiTips()
     QVERIFY(nummerPasst);
 }
 
-void TestTTips::schliessenUndShowAtStart()
+void TTipsTest::schliessenUndShowAtStart()
 {
     TTips tips;
     tips.Tips = QStringList{QStringLiteral("Ein Tip.")};
@@ -148,5 +148,5 @@ void TestTTips::schliessenUndShowAtStart()
     QVERIFY(!tips.ShowAtStart);
 }
 
-QTEST_MAIN(TestTTips)
-#include "tst_ttips.moc"
+QTEST_MAIN(TTipsTest)
+#include "ttips_test.moc"
