@@ -1,7 +1,7 @@
 // Writes the program icon (icons/ICON1..4.png, the four frames of the
-// minimized program's animation, and icons/zendaro-16/32/48/256.png), the help
-// cursor (cursor/HELP_CURSORI.png) and the tool bar pictures
-// (toolbar/00.png .. 23.png) into the resources folder given as argument.
+// minimized program's animation, and icons/zendaro-16/32/48/256.png) and the
+// tool bar pictures (toolbar/00.png .. 23.png) into the resources folder given
+// as argument.
 
 #include "imagefile.h"
 
@@ -105,35 +105,6 @@ QImage globe(int size, int frame)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(20, 30, 60, 220), std::max(1.0, size / 32.0)));
     p.drawEllipse(QPointF(centre, centre), radius, radius);
-    return img;
-}
-
-// ---- Help cursor: the arrow with a question mark -------------------------
-
-QImage helpCursor()
-{
-    static const char *const rows[] = {
-        "B...............",  "BB..............", "BWB.............", "BWWB............",
-        "BWWWB...........",  "BWWWWB..........", "BWWWWWB.........", "BWWWWWWB........",
-        "BWWWWWWWB.......",  "BWWWWWWWWB......", "BWWWWWWWWWB.....", "BWWWWWWBBBBB....",
-        "BWWWBWWB........",  "BWWBBWWB........", "BWB..BWWB.......", "BB...BWWB.......",
-        "B.....BWWB......",  "......BWWB......", ".......BB.......",
-    };
-    static const char *const mark[] = {
-        "..BBBBBB..", ".BWWWWWWB.", "BWWBBBBWWB", "BWWB..BWWB", ".BB..BWWWB", "....BWWWB.",
-        "...BWWWB..", "...BWWB...", "...BWWB...", "....BB....", "...BBBB...", "...BWWB...",
-        "...BWWB...", "...BBBB...",
-    };
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    auto plot = [&](const char *const *pattern, int count, int ox, int oy) {
-        for (int y = 0; y < count; ++y)
-            for (int x = 0; pattern[y][x]; ++x)
-                if (pattern[y][x] != '.')
-                    img.setPixel(ox + x, oy + y, pattern[y][x] == 'B' ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    };
-    plot(rows, int(std::size(rows)), 0, 0);
-    plot(mark, int(std::size(mark)), 13, 1);
     return img;
 }
 
@@ -448,7 +419,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
-    for (const char *folder : {"icons", "cursor", "toolbar"})
+    for (const char *folder : {"icons", "toolbar"})
         if (!QDir(root).mkpath(folder))
             return 1;
 
@@ -457,7 +428,6 @@ int main(int argc, char **argv)
         ok = ok && art::save(globe(32, frame), QString("%1/icons/ICON%2.png").arg(root).arg(frame + 1), "PNG");
     for (int size : {16, 32, 48, 256})
         ok = ok && art::save(globe(size, 0), QString("%1/icons/zendaro-%2.png").arg(root).arg(size), "PNG");
-    ok = ok && art::save(helpCursor(), root + "/cursor/HELP_CURSORI.png", "PNG");
     for (int i = 0; i <= 23; ++i)
         ok = ok && art::save(toolbarPicture(i), QString("%1/toolbar/%2.png").arg(root).arg(i, 2, 10, QChar('0')), "PNG");
     return ok ? 0 : 1;

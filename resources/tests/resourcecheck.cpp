@@ -67,7 +67,7 @@ private slots:
     void pictures_data();
     void pictures();
     void paletteButtonsUseSixteenColours();
-    void toolbarAndCursorAreTransparent();
+    void toolbarIsTransparent();
     void sounds_data();
     void sounds();
     void sheets();
@@ -101,7 +101,6 @@ void ResourceCheck::pictures_data()
         QTest::addRow("ICON%d", i) << QString(":/icon/ICON%1").arg(i) << QSize(32, 32);
     for (int size : {16, 32, 48, 256})
         QTest::addRow("zendaro-%d", size) << QString(":/icon/zendaro-%1").arg(size) << QSize(size, size);
-    QTest::newRow("cursor") << ":/cursor/HELP_CURSORI" << QSize(32, 32);
     QTest::newRow("splash") << ":/picture/splash" << QSize(300, 223);
     QTest::newRow("tipbulb") << ":/picture/tipbulb" << QSize(84, 205);
 }
@@ -133,7 +132,7 @@ void ResourceCheck::paletteButtonsUseSixteenColours()
     }
 }
 
-void ResourceCheck::toolbarAndCursorAreTransparent()
+void ResourceCheck::toolbarIsTransparent()
 {
     for (int i = 0; i < 15; ++i) {
         const QImage image(QString(":/toolbar/%1").arg(i));
@@ -144,9 +143,6 @@ void ResourceCheck::toolbarAndCursorAreTransparent()
                 clear += qAlpha(image.pixel(x, y)) == 0;
         QVERIFY2(clear > 10 && clear < 240, qPrintable(QString::number(i)));
     }
-    const QImage cursor(":/cursor/HELP_CURSORI");
-    QCOMPARE(qAlpha(cursor.pixel(0, 0)), 255);  // the arrow's tip is the hot spot
-    QCOMPARE(qAlpha(cursor.pixel(31, 31)), 0);
 }
 
 void ResourceCheck::sounds_data()
