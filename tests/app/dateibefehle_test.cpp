@@ -176,7 +176,8 @@ private slots:
     }
 
     // A map file dropped onto the window opens like Open, save prompt first,
-    // and lays out its pages; other files are refused at the door.
+    // and lays out its pages, or says why not; other files are refused at
+    // the door.
     void dropOpensAMap()
     {
         const QString sand = sandKarte();
@@ -203,6 +204,18 @@ private slots:
         QVERIFY(w->kartenAnsicht()->PaintBoxen[0]->isVisible());
         QVERIFY(!w->kartenAnsicht()->PaintBoxen[1]->isVisible());
         QCOMPARE(w->kartenAnsicht()->widget()->size(), QSize(640, 440));
+
+        // A dropped map that cannot be read is said in the error box.
+        QMimeData weg;
+        weg.setUrls({QUrl::fromLocalFile(pfad("weg.map"))});
+        QDragEnterEvent wegHinein(QPoint(50, 50), Qt::CopyAction, &weg, Qt::LeftButton, {});
+        QApplication::sendEvent(w.get(), &wegHinein);
+        M fehler{M::knopf(QMessageBox::Ok)};
+        QDropEvent nochmal(QPointF(50, 50), Qt::CopyAction, &weg, Qt::LeftButton, {});
+        QApplication::sendEvent(w.get(), &nochmal);
+        QTRY_VERIFY(fehler.alleBeantwortet());
+        QCOMPARE(fehler.gesehen, QStringList{"Zendaro 1.0 für Windows|Datei nicht gefunden."});
+        QCOMPARE(w->dokument()->dateiname(), sand);
     }
 
     // A failed Open from the button leaves everything as it was, and the box

@@ -14,16 +14,33 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QFileDialog>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTest>
+
+namespace {
+
+// A window place as saveGeometry() writes it (format 3.0).
+QByteArray Geometrie(QRect rahmen)
+{
+    QByteArray blob;
+    QDataStream s(&blob, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_4_0);
+    s << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rahmen << rahmen << qint32(0) << quint8(0) << quint8(0)
+      << qint32(QGuiApplication::primaryScreen()->geometry().width()) << rahmen;
+    return blob;
+}
+
+} // namespace
 
 class EinstellungenTest : public QObject
 {
@@ -256,6 +273,39 @@ private slots:
         }
         QSettings s(datei(), QSettings::IniFormat);
         QVERIFY(!Einstellung<bool>(QStringLiteral("fenster/statusleiste"), true).lesen(s));
+    }
+
+    // A place is taken only when the window fits on the screen and can be
+    // used, and then lies wholly on it; otherwise the window stays as made.
+    void geometrie_data()
+    {
+        QTest::addColumn<QRect>("gespeichert");
+        QTest::addColumn<bool>("genommen");
+        QTest::newRow("fits") << QRect(50, 40, 400, 300) << true;
+        QTest::newRow("half off the screen") << QRect(700, 700, 400, 300) << true;
+        QTest::newRow("1e9") << QRect(1'000'000'000, 1'000'000'000, 1'000'000'000, 1'000'000'000) << false;
+        QTest::newRow("larger than the screen") << QRect(-50'000, -50'000, 100'000, 100'000) << false;
+        QTest::newRow("1 x 1 in the far corner") << QRect(799, 599, 1, 1) << false;
+    }
+    void geometrie()
+    {
+        QFETCH(QRect, gespeichert);
+        QFETCH(bool, genommen);
+        const QRect platz = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(platz.contains(QRect(50, 40, 400, 300)) && !platz.contains(QRect(700, 700, 400, 300)));
+        TZendaroMain w(nullptr, hilfe);
+        const QRect vorher = w.geometry();
+        QSettings speicher(datei(), QSettings::IniFormat);
+        Einstellung<QByteArray>(QStringLiteral("fenster/geometrie"), {}).schreiben(speicher, Geometrie(gespeichert));
+        QCOMPARE(w.EinstellungenLaden(speicher), genommen);
+        if (!genommen) {
+            QCOMPARE(w.geometry(), vorher);
+        } else {
+            QCOMPARE(w.size(), gespeichert.size());
+            QVERIFY(platz.contains(w.frameGeometry()));
+            if (platz.contains(gespeichert))
+                QCOMPARE(w.pos(), gespeichert.topLeft());
+        }
     }
 };
 

@@ -1,16 +1,13 @@
-#include "aufnahmehilfe.h"
-#include "einstellung.h"
+#include "apperror.h"
+#include "bildexport.h"
+#include "dateiablauf.h"
 #include "kartendatei.h"
 #include "kartendokument.h"
 #include "kartenstueck.h"
 #include "modalfolge.h"
-#include "soundplayer.h"
-#include "tzendaromain.h"
 
-#include <QDataStream>
 #include <QMimeData>
-#include <QScreen>
-#include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,17 +18,6 @@
 using M = ModalFolge;
 
 namespace {
-
-// A window place as saveGeometry() writes it (format 3.0).
-QByteArray Geometrie(QRect rahmen)
-{
-    QByteArray blob;
-    QDataStream s(&blob, QIODevice::WriteOnly);
-    s.setVersion(QDataStream::Qt_4_0);
-    s << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rahmen << rahmen << qint32(0) << quint8(0) << quint8(0)
-      << qint32(QGuiApplication::primaryScreen()->geometry().width()) << rahmen;
-    return blob;
-}
 
 QByteArray Karte(int seitenKante, int feldGroesse)
 {
@@ -51,15 +37,43 @@ long Spitze()
 
 enum class Fall : std::uint8_t { Feldgroesse, SeiteAlsBild, Zwischenablage, Sicherungskopie };
 
+// Notes every question: the cases here must be decided without one.
+class KeineFragen : public DateiFragen
+{
+public:
+    QStringList gefragt;
+
+    Antwort fragen(Frage frage, const QString &) override
+    {
+        gefragt << QString::number(int(frage));
+        return Antwort::Abbrechen;
+    }
+    QString oeffnenWaehlen() override { return notiert(QStringLiteral("öffnen")); }
+    QString speichernWaehlen() override { return notiert(QStringLiteral("speichern")); }
+    std::optional<KartenEigenschaften> eigenschaftenWaehlen(bool) override
+    {
+        gefragt << QStringLiteral("Eigenschaften");
+        return std::nullopt;
+    }
+    void keineKarte(const QString &) override { gefragt << QStringLiteral("keineKarte"); }
+    void hinweisen(const QString &text) override { gefragt << text; }
+
+private:
+    QString notiert(const QString &was)
+    {
+        gefragt << was;
+        return {};
+    }
+};
+
 } // namespace
 
-// Settings and files from anywhere: what they ask for is bounded before it is
-// built, and refused with a message.
+// Files from anywhere: what they ask for is bounded before it is built, and
+// refused with a message. (Window places from the settings: einstellungen_test.)
 class GrenzenTest : public QObject
 {
     Q_OBJECT
 
-    AufnahmeHilfe hilfe;
     QTemporaryDir ordner;
 
     QString pfad(const QString &name) const { return ordner.filePath(name); }
@@ -70,39 +84,6 @@ class GrenzenTest : public QObject
     }
 
 private slots:
-    // A place is taken only when the window fits on the screen and can be
-    // used, and then lies wholly on it; otherwise the window stays as made.
-    void geometrie_data()
-    {
-        QTest::addColumn<QRect>("gespeichert");
-        QTest::addColumn<bool>("genommen");
-        QTest::newRow("fits") << QRect(50, 40, 400, 300) << true;
-        QTest::newRow("half off the screen") << QRect(700, 700, 400, 300) << true;
-        QTest::newRow("1e9") << QRect(1'000'000'000, 1'000'000'000, 1'000'000'000, 1'000'000'000) << false;
-        QTest::newRow("larger than the screen") << QRect(-50'000, -50'000, 100'000, 100'000) << false;
-        QTest::newRow("1 x 1 in the far corner") << QRect(799, 599, 1, 1) << false;
-    }
-    void geometrie()
-    {
-        QFETCH(QRect, gespeichert);
-        QFETCH(bool, genommen);
-        const QRect platz = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(platz.contains(QRect(50, 40, 400, 300)) && !platz.contains(QRect(700, 700, 400, 300)));
-        TZendaroMain w(nullptr, hilfe);
-        const QRect vorher = w.geometry();
-        QSettings speicher(pfad(QStringLiteral("geometrie.conf")), QSettings::IniFormat);
-        Einstellung<QByteArray>(QStringLiteral("fenster/geometrie"), {}).schreiben(speicher, Geometrie(gespeichert));
-        QCOMPARE(w.EinstellungenLaden(speicher), genommen);
-        if (!genommen) {
-            QCOMPARE(w.geometry(), vorher);
-        } else {
-            QCOMPARE(w.size(), gespeichert.size());
-            QVERIFY(platz.contains(w.frameGeometry()));
-            if (platz.contains(gespeichert))
-                QCOMPARE(w.pos(), gespeichert.topLeft());
-        }
-    }
-
     void grosseEingaben_data()
     {
         QTest::addColumn<Fall>("fall");
@@ -114,29 +95,40 @@ private slots:
     void grosseEingaben()
     {
         QFETCH(Fall, fall);
-        TZendaroMain w(nullptr, hilfe);
-        const QByteArray vorher = KartenText(w.dokument()->karte(), w.dokument()->karte().KartenName);
+        KartenDokument dok;
+        dok.startKarteAnlegen();
+        KeineFragen fragen;
+        DateiAblauf ablauf(dok, fragen);
+        const QByteArray vorher = KartenText(dok.karte(), dok.karte().KartenName);
         switch (fall) {
         case Fall::Feldgroesse: {
             schreiben(QStringLiteral("feld.map"), Karte(16384, 16384));
-            M folge{M::knopf(QMessageBox::Ok)};
-            w.DateiOeffnen(pfad(QStringLiteral("feld.map")));
-            QVERIFY(folge.alleBeantwortet());
-            QCOMPARE(folge.gesehen.value(0),
-                     QStringLiteral("Zendaro 1.0 für Windows|Die Karte hat Felder von 16384 Pixeln; Zendaro "
-                                    "bearbeitet Felder bis 500 Pixel."));
-            QCOMPARE(KartenText(w.dokument()->karte(), w.dokument()->karte().KartenName), vorher);
-            QCOMPARE(w.dokument()->dateiname(), QString());
+            QString fehler;
+            try {
+                ablauf.oeffnen(pfad(QStringLiteral("feld.map")));
+            } catch (const AppError &e) {
+                fehler = e.message();
+            }
+            QCOMPARE(fehler, QStringLiteral("Die Karte hat Felder von 16384 Pixeln; Zendaro bearbeitet Felder bis 500 Pixel"));
+            QCOMPARE(KartenText(dok.karte(), dok.karte().KartenName), vorher);
+            QCOMPARE(dok.dateiname(), QString());
             break;
         }
         case Fall::SeiteAlsBild: {
             schreiben(QStringLiteral("seite.map"), Karte(16384, 40));
-            QVERIFY(w.dokument()->oeffnen(pfad(QStringLiteral("seite.map"))));
-            M folge{M::waehlen({QStringLiteral("&Aktuelle Seite")}), M::datei(pfad(QStringLiteral("seite.png"))),
-                    M::knopf(QMessageBox::Ok)};
-            w.menue().AlsBildExportieren1->trigger();
+            QVERIFY(dok.oeffnen(pfad(QStringLiteral("seite.map"))));
+            QWidget fenster;
+            QStatusBar status;
+            BildExport exporter(dok, status, fenster);
+            M folge{M::waehlen({QStringLiteral("&Aktuelle Seite")}), M::datei(pfad(QStringLiteral("seite.png")))};
+            QString fehler;
+            try {
+                exporter.exportieren(1);
+            } catch (const AppError &e) {
+                fehler = e.message();
+            }
             QVERIFY(folge.alleBeantwortet());
-            QVERIFY2(folge.gesehen.value(2).contains(QStringLiteral("16384 × 16384")), qPrintable(folge.gesehen.join('\n')));
+            QVERIFY2(fehler.contains(QStringLiteral("16384 × 16384")), qPrintable(fehler));
             QVERIFY(!QFile::exists(pfad(QStringLiteral("seite.png"))));
             break;
         }
@@ -159,9 +151,9 @@ private slots:
             const bool root = ::geteuid() == 0;
             if (root)
                 QVERIFY(::chown(QFile::encodeName(gross).constData(), 65534, 65534) == 0);
-            w.dokument()->dateinameSetzen(gross);
+            dok.dateinameSetzen(gross);
             const long spitze = Spitze();
-            QVERIFY(w.Speichern1Click());
+            QVERIFY(ablauf.speichern());
             QVERIFY2(Spitze() - spitze < 64 * 1024, qPrintable(QString::number(Spitze() - spitze)));
             struct stat st = {};
             QVERIFY(::stat(QFile::encodeName(gross + u'~').constData(), &st) == 0);
@@ -173,6 +165,7 @@ private slots:
             break;
         }
         }
+        QCOMPARE(fragen.gefragt, QStringList());
     }
 };
 
