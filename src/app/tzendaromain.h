@@ -53,8 +53,9 @@ public:
     TZendaroMain(std::unique_ptr<SoundPlayer> player, HelpSystem &hilfe, QWidget *parent = nullptr);
     ~TZendaroMain() override;
 
-    // The parts the window wires. They are reached through these so that
-    // the window stays the one that makes and connects them.
+    // The parts the window makes and wires, for the tests and benchmarks
+    // that drive them.
+
     // The one map, its file name and its edit history.
     KartenDokument *dokument() const { return Dokument; }
     // The painting tools; they change the map through the document.
@@ -196,6 +197,7 @@ private:
 
     void werkzeugeVerbinden();
 
+    // The parts, under the design's names of their controls.
     KartenDokument *Dokument;
     Werkzeugsteuerung *Werkzeuge;
     KartenAnsicht *ScrollBox1;
