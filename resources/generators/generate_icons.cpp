@@ -1,7 +1,8 @@
 // Writes the program icon (icons/ICON1..4.png, the four frames of the
-// minimized program's animation, and icons/zendaro-16/32/48/256.png) and the
-// tool bar pictures (toolbar/00.png .. 23.png) into the resources folder given
-// as argument.
+// minimized program's animation, and icons/zendaro-16/32/48/256.png), the
+// tool bar pictures (toolbar/00.png .. 23.png) and one picture per mirror mode
+// (spiegelung/aus.png .. punkt.png) into the resources folder given as
+// argument.
 
 #include "imagefile.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -407,6 +409,49 @@ QImage toolbarPicture(int index)
     return img;
 }
 
+// ---- Mirror modes: a green flag in the top-left quarter and its images ----
+
+// The modes' names, as the settings spell them.
+const char *const SpiegelModi[] = {"aus", "links-rechts", "oben-unten", "vierfach", "punkt"};
+
+QImage spiegelPicture(int modus)
+{
+    QImage img = canvas();
+    QPainter p(&img);
+    // The flag's images as flips about the middle of the picture.
+    const QTransform quer(-1, 0, 0, 1, 16, 0), hoch(1, 0, 0, -1, 0, 16), beide(-1, 0, 0, -1, 16, 16);
+    std::vector<QTransform> bilder{QTransform()};
+    switch (modus) {
+    case 1: bilder.push_back(quer); break;
+    case 2: bilder.push_back(hoch); break;
+    case 3: bilder.insert(bilder.end(), {quer, hoch, beide}); break;
+    case 4: bilder.push_back(beide); break;
+    default: break;
+    }
+    // Without a mode the single flag fills the picture.
+    const double gross = modus == 0 ? 2.0 : 1.0;
+    for (const QTransform &bild : bilder) {
+        p.setTransform(QTransform::fromScale(gross, gross) * bild);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Outline);
+        p.drawRect(1, 1, 1, 6);
+        p.setBrush(QColor(70, 150, 56));
+        p.drawPolygon(QPolygon{{2, 1}, {6, 1}, {5, 3}, {6, 5}, {2, 5}});
+    }
+    p.resetTransform();
+    // The axes dashed in dark grey, two pixels wide on the middle.
+    const QColor achse(90, 90, 100);
+    for (int i = 0; i < 16; i += 4) {
+        if (modus == 1 || modus == 3)
+            p.fillRect(7, i, 2, 2, achse);
+        if (modus == 2 || modus == 3)
+            p.fillRect(i, 7, 2, 2, achse);
+    }
+    if (modus == 4)
+        p.fillRect(7, 7, 2, 2, achse);
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -419,7 +464,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
-    for (const char *folder : {"icons", "toolbar"})
+    for (const char *folder : {"icons", "toolbar", "spiegelung"})
         if (!QDir(root).mkpath(folder))
             return 1;
 
@@ -430,5 +475,7 @@ int main(int argc, char **argv)
         ok = ok && art::save(globe(size, 0), QString("%1/icons/zendaro-%2.png").arg(root).arg(size), "PNG");
     for (int i = 0; i <= 23; ++i)
         ok = ok && art::save(toolbarPicture(i), QString("%1/toolbar/%2.png").arg(root).arg(i, 2, 10, QChar('0')), "PNG");
+    for (int modus = 0; modus < int(std::size(SpiegelModi)); ++modus)
+        ok = ok && art::save(spiegelPicture(modus), QString("%1/spiegelung/%2.png").arg(root, SpiegelModi[modus]), "PNG");
     return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include "feldbilder.h"
 #include "feldkatalog.h"
+#include "spiegelung.h"
 
 #include <QFile>
 #include <QPainter>
@@ -101,6 +102,9 @@ void ResourceCheck::pictures_data()
         QTest::addRow("ICON%d", i) << QString(":/icon/ICON%1").arg(i) << QSize(32, 32);
     for (int size : {16, 32, 48, 256})
         QTest::addRow("zendaro-%d", size) << QString(":/icon/zendaro-%1").arg(size) << QSize(size, size);
+    for (const Spiegelung modus : Spiegelungen())
+        QTest::addRow("spiegelung %s", qPrintable(SpiegelungName(modus)))
+            << QStringLiteral(":/spiegelung/") + SpiegelungName(modus) << QSize(16, 16);
     QTest::newRow("splash") << ":/picture/splash" << QSize(300, 223);
     QTest::newRow("tipbulb") << ":/picture/tipbulb" << QSize(84, 205);
 }

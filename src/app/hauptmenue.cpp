@@ -182,6 +182,7 @@ void spiegelungMenue(QMenu *karte, HauptMenue &m)
     for (const Spiegelung modus : Spiegelungen()) {
         QAction *punkt = m.Spiegelung1->addAction(u'&' + SpiegelungName(modus));
         punkt->setObjectName(QStringLiteral("Spiegelung_") + SpiegelungName(modus));
+        punkt->setIcon(BildSymbol(QStringLiteral(":/spiegelung/") + SpiegelungName(modus)));
         punkt->setData(int(modus));
         punkt->setCheckable(true);
         punkt->setChecked(modus == Spiegelung::Aus);

@@ -8,17 +8,25 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMenu>
+#include <QToolButton>
 
 void SpiegelBefehleVerbinden(KartenDokument &dokument, EditierStand &stand, const HauptMenue &menue,
-                             TStatusLeiste &status)
+                             QToolButton &knopf, TStatusLeiste &status)
 {
+    knopf.setMenu(menue.Spiegelung1);
     for (QAction *punkt : menue.spiegelPunkte->actions()) {
         QObject::connect(punkt, &QAction::triggered, &stand,
                          [punkt, &stand] { stand.setSpiegelung(Spiegelung(punkt->data().toInt())); });
     }
-    const auto zeigen = [&menue, &status](Spiegelung spiegelung) {
-        for (QAction *punkt : menue.spiegelPunkte->actions())
-            punkt->setChecked(Spiegelung(punkt->data().toInt()) == spiegelung);
+    const auto zeigen = [&menue, &knopf, &status](Spiegelung spiegelung) {
+        for (QAction *punkt : menue.spiegelPunkte->actions()) {
+            const bool gewaehlt = Spiegelung(punkt->data().toInt()) == spiegelung;
+            punkt->setChecked(gewaehlt);
+            if (gewaehlt)
+                knopf.setIcon(punkt->icon());
+        }
+        knopf.setToolTip(QStringLiteral("Spiegelung: %1").arg(SpiegelungName(spiegelung)));
         const bool an = spiegelung != Spiegelung::Aus;
         status.spiegelungZeigen(an ? SpiegelungName(spiegelung) : QString());
         menue.SymmetrischErgaenzen1->setEnabled(an);

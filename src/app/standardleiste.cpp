@@ -59,6 +59,9 @@ TStandardleiste::TStandardleiste(const QList<QAction *> &werkzeuge, QAction *kan
     trenner();
     KantenButton = knopfFuer(kanten);
     ZufallButton = knopfFuer(zufall);
+    trenner();
+    SpiegelButton = knopf("SpiegelButton", 0, "Spiegelung");
+    SpiegelButton->setPopupMode(QToolButton::InstantPopup);
     m_optionenX = m_x;
 }
 

@@ -50,6 +50,8 @@ public:
     QToolButton *ToolButton20;
     QToolButton *KantenButton;
     QToolButton *ZufallButton;
+    // Opens the "Spiegelung" menu; shows the mode that is on.
+    QToolButton *SpiegelButton;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

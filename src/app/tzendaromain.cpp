@@ -264,7 +264,7 @@ void TZendaroMain::werkzeugeVerbinden()
     });
     WerkzeugBefehleVerbinden(*Werkzeuge, editierStand(), Menue, *Panel1, *StatusBar1, *this);
     KantenBefehleVerbinden(*Dokument, *Werkzeuge, Menue, *StatusBar1, *ScrollBox1);
-    SpiegelBefehleVerbinden(*Dokument, editierStand(), Menue, *StatusBar1);
+    SpiegelBefehleVerbinden(*Dokument, editierStand(), Menue, *Panel1->SpiegelButton, *StatusBar1);
     ErsetzenBefehlVerbinden(*Dokument, *Werkzeuge, editierStand(), Menue, *this);
     StatistikDockVerbinden(*Dokument, editierStand(), Menue, *ScrollBox1, *this);
 }

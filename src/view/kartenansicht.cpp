@@ -2,10 +2,12 @@
 
 #include "fehlerrahmen.h"
 
+#include "editierstand.h"
 #include "kartendokument.h"
 #include "raster.h"
 #include "flaechenanordnen.h"
 #include "seitezeichnen.h"
+#include "spiegelachsen.h"
 #include "ueberlagerung.h"
 #include "werkzeugsteuerung.h"
 
@@ -35,6 +37,7 @@ KartenAnsicht::KartenAnsicht(KartenDokument &dokument, Werkzeugsteuerung &werkze
     // Another map or size may leave no page where the pointer was.
     connect(&dokument, &KartenDokument::anordnungGeaendert, this, &KartenAnsicht::zeigerVerlassen);
     connect(&werkzeuge, &Werkzeugsteuerung::ueberlagerungGeaendert, this, &KartenAnsicht::kartenBereichNeuZeichnen);
+    connect(&werkzeuge.stand(), &EditierStand::spiegelungGeaendert, this, &KartenAnsicht::neuZeichnen);
     for (QScrollBar *leiste : {horizontalScrollBar(), verticalScrollBar()}) {
         connect(leiste, &QScrollBar::valueChanged, this, &KartenAnsicht::sichtMelden);
         connect(leiste, &QScrollBar::rangeChanged, this, &KartenAnsicht::sichtMelden);
@@ -194,6 +197,7 @@ void KartenAnsicht::PaintBox1Paint(TSeitenFlaeche &sender, QPainter &flaeche, co
     RasterZeichnen(karte, sender.abbildung(), flaeche, bereich, m_raster);
     FehlerRahmenZeichnen(karte, sender, flaeche, bereich, m_kantenFehler, FehlerArt::Kante);
     FehlerRahmenZeichnen(karte, sender, flaeche, bereich, m_spiegelFehler, FehlerArt::Spiegel);
+    SpiegelAchsenZeichnen(karte, m_werkzeuge.stand().spiegelung(), sender, flaeche, bereich);
 }
 
 // The handlers get positions on the surface; the page pixel under them is

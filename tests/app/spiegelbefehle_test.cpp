@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 class SpiegelBefehleTest : public QObject
 {
@@ -18,8 +19,9 @@ class SpiegelBefehleTest : public QObject
 
 private slots:
     // A mode chosen from "Spiegelung" reaches the editing state, the status
-    // bar and "Symmetrisch ergänzen", which then mirrors as one undo step;
-    // the mode comes back from the settings by its name.
+    // bar, the tool bar button (which opens the same items) and "Symmetrisch
+    // ergänzen", which then mirrors as one undo step; the mode comes back
+    // from the settings by its name.
     void modeFromTheMenu_data()
     {
         QTest::addColumn<int>("modus");
@@ -40,7 +42,9 @@ private slots:
         EditierStand stand;
         stand.setSpiegelung(an ? Spiegelung::Aus : Spiegelung::Vierfach);
         TStatusLeiste status;
-        SpiegelBefehleVerbinden(dokument, stand, menue, status);
+        QToolButton knopf;
+        SpiegelBefehleVerbinden(dokument, stand, menue, knopf, status);
+        QCOMPARE(knopf.menu()->actions(), menue.Spiegelung1->actions());
 
         QAction *punkt = menue.spiegelPunkte->actions().at(modus);
         punkt->trigger();
@@ -49,6 +53,8 @@ private slots:
             QCOMPARE(anderer->isChecked(), anderer == punkt);
         QCOMPARE(status.spiegelungText(), an ? QStringLiteral("Spiegelung: ") + SpiegelungName(spiegelung) : QString());
         QCOMPARE(menue.SymmetrischErgaenzen1->isEnabled(), an);
+        QCOMPARE(knopf.toolTip(), QStringLiteral("Spiegelung: ") + SpiegelungName(spiegelung));
+        QCOMPARE(knopf.icon().cacheKey(), punkt->icon().cacheKey());
 
         // Water in the top left corner only: ergänzen must copy it.
         QVERIFY(dokument.felderSetzen(QStringLiteral("Malen"), std::vector<FeldCode>{{1, 1, 22}}));

@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -248,6 +249,48 @@ private slots:
         QCOMPARE(KartenBild(karte), bild);
         setzen({});
         QCOMPARE(seite(1)->grab().toImage().convertToFormat(QImage::Format_RGB32), ohne);
+    }
+
+    // The mirror axes run dashed black and white through the middle of the
+    // four pages, which is page 1's right and bottom edge; on screen only.
+    void mirrorAxesOnScreenOnly_data()
+    {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<bool>("senkrecht");
+        QTest::addColumn<bool>("waagerecht");
+        QTest::newRow("links-rechts") << "links-rechts" << true << false;
+        QTest::newRow("oben-unten") << "oben-unten" << false << true;
+        QTest::newRow("vierfach") << "vierfach" << true << true;
+        QTest::newRow("punkt") << "punkt" << false << false;
+    }
+
+    void mirrorAxesOnScreenOnly()
+    {
+        QFETCH(QString, modus);
+        QFETCH(bool, senkrecht);
+        QFETCH(bool, waagerecht);
+        dokument->neu({QStringLiteral("Achsen"), 0, 4});
+        const QImage bild = KartenBild(dokument->karte());
+        const auto zeigen = [this] { return seite(1)->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage ohne = zeigen();
+        stand.setSpiegelung(*SpiegelungZuName(modus));
+        const QImage mit = zeigen();
+        stand.setSpiegelung(Spiegelung::Aus);
+        // A line of the axis has only black and white pixels, both.
+        const auto achse = [](const QImage &b, QPoint von, QPoint schritt, int laenge) {
+            QSet<QRgb> farben;
+            for (int i = 0; i < laenge; ++i)
+                farben.insert(b.pixel(von + i * schritt));
+            return farben == QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+        };
+        const int w = mit.width(), h = mit.height();
+        QCOMPARE(achse(mit, {w - 1, 0}, {0, 1}, h), senkrecht);
+        QCOMPARE(achse(mit, {0, h - 1}, {1, 0}, w), waagerecht);
+        QVERIFY(!achse(ohne, {w - 1, 0}, {0, 1}, h) && !achse(ohne, {0, h - 1}, {1, 0}, w));
+        // "punkt" rings the centre, page 1's bottom-right corner.
+        QVERIFY(mit.copy(w - 40, h - 40, 40, 40) != ohne.copy(w - 40, h - 40, 40, 40));
+        QCOMPARE(KartenBild(dokument->karte()), bild);
+        QCOMPARE(zeigen(), ohne);
     }
 };
 
