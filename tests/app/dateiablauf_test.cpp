@@ -80,6 +80,24 @@ void schreiben(const QString &pfad, const QByteArray &inhalt)
     datei.write(inhalt);
 }
 
+// The window's answers on a bare widget, with its dialogs made as the window
+// makes them.
+struct FensterFragen
+{
+    explicit FensterFragen(const TKarte &karte) : eigenschaften(karte, &fenster)
+    {
+        oeffnen.vorbereiten(&fenster, QFileDialog::AcceptOpen, {}, {});
+        speichern.vorbereiten(&fenster, QFileDialog::AcceptSave, {}, {});
+    }
+
+    QWidget fenster;
+    DateiDialog oeffnen;
+    DateiDialog speichern;
+    TDialog1 eigenschaften;
+    QStatusBar status;
+    FensterDateiFragen fragen{fenster, oeffnen, speichern, eigenschaften, status};
+};
+
 // What another program does to the map's file between open and save.
 enum class Fremd : std::uint8_t { Nichts, ErsetztDurchUmbenennen, ImOrtUmgeschrieben, Geloescht };
 
@@ -442,15 +460,10 @@ private slots:
         QFETCH(QString, knopf);
         QFETCH(QString, gesehen);
         QFETCH(Antwort, antwort);
-        QWidget fenster;
-        DateiDialog oeffnen;
-        DateiDialog speichern;
-        TDialog1 eigenschaften(dok->karte(), &fenster);
-        QStatusBar status;
-        FensterDateiFragen fragen(fenster, oeffnen, speichern, eigenschaften, status);
+        FensterFragen fenster(dok->karte());
         const ModalFolge::Aktion enter = [](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); };
         ModalFolge folge{knopf.isEmpty() ? enter : ModalFolge::knopf(knopf)};
-        QCOMPARE(fragen.fragen(frage, datei), antwort);
+        QCOMPARE(fenster.fragen.fragen(frage, datei), antwort);
         QCOMPARE(folge.gesehen, QStringList{gesehen});
     }
 
@@ -458,18 +471,35 @@ private slots:
     void fileDialogsRememberTheirOwnNames()
     {
         schreiben(pfad("sand.map"), "sand");
-        QWidget fenster;
-        DateiDialog oeffnen;
-        DateiDialog speichern;
-        oeffnen.vorbereiten(&fenster, QFileDialog::AcceptOpen, {}, {});
-        speichern.vorbereiten(&fenster, QFileDialog::AcceptSave, {}, {});
-        TDialog1 eigenschaften(dok->karte(), &fenster);
-        QStatusBar status;
-        FensterDateiFragen fragen(fenster, oeffnen, speichern, eigenschaften, status);
+        FensterFragen fenster(dok->karte());
         ModalFolge folge{ModalFolge::datei(pfad("sand.map"))};
-        QCOMPARE(fragen.oeffnenWaehlen(), pfad("sand.map"));
-        QCOMPARE(oeffnen->selectedFiles().value(0), pfad("sand.map"));
-        QVERIFY(speichern->selectedFiles().value(0) != pfad("sand.map"));
+        QCOMPARE(fenster.fragen.oeffnenWaehlen(), pfad("sand.map"));
+        QCOMPARE(fenster.oeffnen->selectedFiles().value(0), pfad("sand.map"));
+        QVERIFY(fenster.speichern->selectedFiles().value(0) != pfad("sand.map"));
+    }
+
+    // The properties dialog for a new map offers "Unbenannt"; its Cancel
+    // gives nothing, whatever was changed in it.
+    void windowPropertiesDialogForANewMap()
+    {
+        FensterFragen fenster(dok->karte());
+        QString vorgabe;
+        {
+            ModalFolge folge{[&vorgabe](QWidget *d) {
+                auto *name = d->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+                vorgabe = name->text();
+                QTest::keyClicks(name, QStringLiteral("Insel"));
+                d->findChild<QRadioButton *>(QStringLiteral("Btn16x176Felder"))->click();
+                ModalFolge::abbrechen()(d);
+            }};
+            QVERIFY(!fenster.fragen.eigenschaftenWaehlen(true));
+            QVERIFY(folge.alleBeantwortet());
+        }
+        QCOMPARE(vorgabe, QStringLiteral("Unbenannt"));
+        ModalFolge folge{ModalFolge::annehmen()};
+        const std::optional<KartenEigenschaften> gewaehlt = fenster.fragen.eigenschaftenWaehlen(true);
+        QVERIFY(gewaehlt);
+        QCOMPARE(gewaehlt->name, QStringLiteral("Unbenannt"));
     }
 
     // Saving over a map keeps its previous version as NAME~, one generation;

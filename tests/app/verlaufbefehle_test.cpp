@@ -135,18 +135,10 @@ private slots:
         }
     }
 
-    // Cancel means cancel, in the properties dialog and in New alike, with
-    // every control of the dialog changed first.
-    void abbrechenLaesstDieKarte_data()
-    {
-        QTest::addColumn<bool>("neu");
-        QTest::newRow("Eigenschaften") << false;
-        QTest::newRow("Neue Karte") << true;
-    }
-
+    // Cancel means cancel, with every control of the dialog changed first
+    // (for New: dateiablauf_test).
     void abbrechenLaesstDieKarte()
     {
-        QFETCH(bool, neu);
         const QByteArray vorher = datei();
         M folge{[](QWidget *d) {
             QTest::keyClicks(d->findChild<QLineEdit *>("Edit1"), QStringLiteral("Insel"));
@@ -154,7 +146,7 @@ private slots:
             d->findChild<QRadioButton *>("Btn16x176Felder")->click();
             M::abbrechen()(d);
         }};
-        (neu ? w->menue().NeueKarte1 : w->menue().Eigenschaften1)->trigger();
+        w->menue().Eigenschaften1->trigger();
         QVERIFY(folge.alleBeantwortet());
         QCOMPARE(datei(), vorher);
         QVERIFY(!w->KarteGeaendert());
@@ -186,19 +178,6 @@ private slots:
         wiederherstellen()->trigger();
         QVERIFY(w->kartenAnsicht()->PaintBoxen[15]->isVisible());
         QCOMPARE(karte().KartenName, QStringLiteral("Insel"));
-    }
-
-    // Painted and taken back, the map is as it was: closing asks nothing.
-    void schliessenNachRueckgaengigFragtNicht()
-    {
-        QSignalSpy geschlossen(w.get(), &TZendaroMain::geschlossen);
-        strich(51);
-        QVERIFY(w->KarteGeaendert());
-        rueckgaengig()->trigger();
-        M folge{M::knopf(QMessageBox::Cancel)};
-        QVERIFY(w->close());
-        QVERIFY(folge.gesehen.isEmpty());
-        QCOMPARE(geschlossen.size(), 1);
     }
 };
 

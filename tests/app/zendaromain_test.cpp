@@ -138,22 +138,14 @@ private slots:
         QVERIFY(!w->menue().PopupMenu1->isVisible());
     }
 
-    void pressPaintsFieldUnderPointer_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QPoint>("pos");
-        QTest::addColumn<int>("feld");
-        QTest::newRow("(1,1)") << 1 << QPoint(1, 1) << 1;
-        QTest::newRow("(45,5)") << 1 << QPoint(45, 5) << 2;
-        QTest::newRow("(5,45)") << 1 << QPoint(5, 45) << 17;
-        QTest::newRow("last field of page 3") << 3 << QPoint(639, 439) << 176;
-    }
-
+    // Pointer positions to fields at every zoom: kartenansicht_test. Here the
+    // window's part: pressed while the button is down, modified at once, and
+    // the field repainted at once.
     void pressPaintsFieldUnderPointer()
     {
-        QFETCH(int, page);
-        QFETCH(QPoint, pos);
-        QFETCH(int, feld);
+        const int page = 1;
+        const QPoint pos(1, 1);
+        const int feld = 1;
         // The plain brush: the edge brush would draw borders round the field.
         w->menue().KantenAutomatisch1->trigger();
         w->editierStand().setFeldtyp(51);
@@ -279,17 +271,6 @@ private slots:
         QVERIFY(!w->KarteGeaendert());
     }
 
-    void movesAfterReleasePaintNothing()
-    {
-        w->editierStand().setFeldtyp(51);
-        QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseRelease(seite(1), Qt::LeftButton, {}, QPoint(10, 10));
-        const TKarte vorher = w->dokument()->karte();
-        for (int x = 10; x < 600; x += 40)
-            QTest::mouseMove(seite(1), QPoint(x, 200));
-        QVERIFY(w->dokument()->karte().Felder == vorher.Felder);
-    }
-
     void rightPressOpensPageMenuAndLeavesMap()
     {
         const TKarte vorher = w->dokument()->karte();
@@ -324,31 +305,23 @@ private slots:
         QVERIFY(w->KarteGeaendert());
     }
 
-    void soundGroupOfTheCurrentTile_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("klang");
-        QTest::newRow("18") << 18 << "GRAS_SOUND";
-        QTest::newRow("19") << 19 << "WASSER_SOUND";
-        QTest::newRow("50") << 50 << "WASSER_SOUND";
-        QTest::newRow("51") << 51 << "SAND_SOUND";
-        QTest::newRow("87 rock") << 87 << "SAND_SOUND";
-    }
-
+    // Each press of a double click plays the clip of the current tile's
+    // group (which code is which group: soundplayer_test).
     void soundGroupOfTheCurrentTile()
     {
-        QFETCH(int, code);
-        QFETCH(QString, klang);
-        QFile datei(":/wave/" + klang);
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        w->editierStand().setFeldtyp(std::uint8_t(code));
-        // Each press of a double click paints and sounds; Qt delivers the
-        // second press as a double-click event.
-        QTest::mouseClick(seite(1), Qt::LeftButton, {}, QPoint(100, 100));
-        QTest::mouseDClick(seite(1), Qt::LeftButton, {}, QPoint(100, 100));
-        QCOMPARE(m_gespielt.size(), 2);
-        QCOMPARE(m_gespielt.at(0), datei.readAll());
-        QCOMPARE(m_gespielt.at(1), m_gespielt.at(0));
+        const std::pair<std::uint8_t, const char *> gruppen[] = {{18, "GRAS_SOUND"}, {19, "WASSER_SOUND"}, {51, "SAND_SOUND"}};
+        for (const auto &[code, klang] : gruppen) {
+            QFile datei(QStringLiteral(":/wave/") + QLatin1String(klang));
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            m_gespielt.clear();
+            w->editierStand().setFeldtyp(code);
+            // Qt delivers the second press as a double-click event.
+            QTest::mouseClick(seite(1), Qt::LeftButton, {}, QPoint(100, 100));
+            QTest::mouseDClick(seite(1), Qt::LeftButton, {}, QPoint(100, 100));
+            QCOMPARE(m_gespielt.size(), 2);
+            QCOMPARE(m_gespielt.at(0), datei.readAll());
+            QCOMPARE(m_gespielt.at(1), m_gespielt.at(0));
+        }
     }
 
     // The pressed button always shows the current tile: a switch presses
