@@ -154,7 +154,7 @@ private slots:
             dok.dateinameSetzen(gross);
             const long spitze = Spitze();
             QVERIFY(ablauf.speichern());
-            QVERIFY2(Spitze() - spitze < 64 * 1024, qPrintable(QString::number(Spitze() - spitze)));
+            QVERIFY2(Spitze() - spitze < 64L * 1024, qPrintable(QString::number(Spitze() - spitze)));
             struct stat st = {};
             QVERIFY(::stat(QFile::encodeName(gross + u'~').constData(), &st) == 0);
             QCOMPARE(qint64(st.st_size), qint64(256) << 20);
