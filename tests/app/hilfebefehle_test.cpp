@@ -86,15 +86,18 @@ class HilfebefehleTest : public QObject
     std::unique_ptr<TZendaroMain> w;
 
 private slots:
-    void init()
+    // One window for all: F1 and the help commands change nothing but the
+    // requests, which each test starts without.
+    void initTestCase()
     {
-        hilfe.anfragen.clear();
         w = std::make_unique<TZendaroMain>(nullptr, hilfe);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
 
-    void cleanup() { w.reset(); }
+    void init() { hilfe.anfragen.clear(); }
+
+    void cleanupTestCase() { w.reset(); }
 
     void f1AufMenuePunkt_data()
     {

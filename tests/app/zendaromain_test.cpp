@@ -78,9 +78,19 @@ class ZendaroMainTest : public QObject
         return nullptr;
     }
 
+    // Rows that only read the menus share one window; every other test
+    // starts with a fresh one.
+    static bool nurLesend()
+    {
+        return QTest::currentTestFunction() == QLatin1String("addedCaptionsHaveTheirOwnAccessLetter");
+    }
+
 private slots:
     void init()
     {
+        if (w && nurLesend())
+            return;
+        w.reset();
         m_gespielt.clear();
         w = std::make_unique<TZendaroMain>(std::make_unique<AufnahmePlayer>(m_gespielt), m_hilfe);
         w->move(0, 0);
@@ -88,7 +98,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
 
-    void cleanup() { w.reset(); }
+    void cleanup()
+    {
+        if (!nurLesend())
+            w.reset();
+    }
+
+    void cleanupTestCase() { w.reset(); }
 
     void startupState()
     {
