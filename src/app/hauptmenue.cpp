@@ -148,7 +148,7 @@ void bearbeitenMenue(QMenuBar &leiste, HauptMenue &m)
                        QKeySequence(Qt::CTRL | Qt::Key_V));
     m.Lschen1 = punkt(bearbeiten, "Lschen1", QStringLiteral("&Löschen"), K::Loeschen, false, QKeySequence(Qt::CTRL | Qt::Key_D));
     trenner(bearbeiten, "N4");
-    m.Ersetzen1 = punkt(bearbeiten, "Ersetzen1", QStringLiteral("Er&setzen ..."), 0, true, QKeySequence(Qt::CTRL | Qt::Key_H));
+    m.Ersetzen1 = punkt(bearbeiten, "Ersetzen1", QStringLiteral("Er&setzen ..."), K::Ersetzen, true, QKeySequence(Qt::CTRL | Qt::Key_H));
 }
 
 void einheitenMenue(QMenuBar &leiste)
@@ -268,7 +268,7 @@ void ansichtMenue(QMenuBar &leiste, HauptMenue &m)
     m.Uebersicht1->setCheckable(true);
     m.Kantenfehler1 = punkt(ansicht, "Kantenfehler1", QStringLiteral("Kantenfehler &zeigen"), K::KantenfehlerZeigen);
     m.Kantenfehler1->setCheckable(true);
-    m.Kartenstatistik1 = punkt(ansicht, "Kartenstatistik1", QStringLiteral("Karte&nstatistik"));
+    m.Kartenstatistik1 = punkt(ansicht, "Kartenstatistik1", QStringLiteral("Karte&nstatistik"), K::Kartenstatistik);
     m.Kartenstatistik1->setCheckable(true);
 }
 

@@ -30,6 +30,7 @@ inline constexpr quint32 Ausschneiden = 10123;
 inline constexpr quint32 Kopieren = 10124;
 inline constexpr quint32 Einfuegen = 10125;
 inline constexpr quint32 Loeschen = 10126;
+inline constexpr quint32 Ersetzen = 10127;
 
 // "&Einheiten": the menu's own number, its objects (the separator after
 // "S&traße"), its figures (the separators around "&Figuren"), "&Ereignisse"
@@ -71,6 +72,7 @@ inline constexpr quint32 Zoom = 10186; // the four zoom items share their page
 inline constexpr quint32 Raster = 10187;
 inline constexpr quint32 Uebersicht = 10188;
 inline constexpr quint32 KantenfehlerZeigen = 10189;
+inline constexpr quint32 Kartenstatistik = 10190;
 
 // "E&xtras"
 inline constexpr quint32 NeueRessource = 10201;
@@ -89,14 +91,14 @@ inline constexpr quint32 InfoUeber = 10225;
 
 inline constexpr std::array Alle = {
     NeuKarte, Oeffnen, Speichern, SpeichernUnter, Beenden, AlsBildExportieren,
-    Rueckgaengig, Wiederherstellen, Ausschneiden, Kopieren, Einfuegen, Loeschen,
+    Rueckgaengig, Wiederherstellen, Ausschneiden, Kopieren, Einfuegen, Loeschen, Ersetzen,
     Einheiten, EinheitenObjekte, EinheitenFiguren, EinheitenEreignisse, EinheitenBenutzerdefiniert,
     Wiese, Landschaft, BenutzerdefiniertNichts, Eigenschaften, Pinsel, Fuellen, Rechteck, Auswahl, KantenAutomatisch,
     KantenReparieren,
     Pipette, Linie, Ellipse,
     Zufallskarte, Zufall, Spiegelung,
     Gestalter, Standardleiste, Statusleiste, Werkzeugleiste, DarstellungErneuern, Zoom, Raster, Uebersicht,
-    KantenfehlerZeigen,
+    KantenfehlerZeigen, Kartenstatistik,
     NeueRessource, Optionen, VistrelSE, Audiorecorder, Medienwiedergabe, Makrorecorder,
     Hilfethemen, Suchen, Assistent, HilfeVerwenden, InfoUeber,
 };

@@ -65,7 +65,10 @@ KartenStatistikDock::KartenStatistikDock(const KartenDokument &dokument, const E
     spiegel->addWidget(SpiegelFehlerLabel, 1);
     spiegel->addWidget(SpiegelFehlerZeigen);
     auto *formular = new QFormLayout;
-    formular->addRow(QStringLiteral("&Bereiche:"), bereiche);
+    // A layout as the field gets no buddy of its own, and the letter needs one.
+    auto *bereicheTitel = new QLabel(QStringLiteral("&Bereiche:"));
+    bereicheTitel->setBuddy(BereicheCombo);
+    formular->addRow(bereicheTitel, bereiche);
     auto *spalte = new QVBoxLayout(inhalt);
     spalte->addLayout(formular);
     spalte->addWidget(Tabelle, 1);
