@@ -147,6 +147,13 @@ void bearbeitenMenue(QMenuBar &leiste, HauptMenue &m)
     m.Einfgen1 = punkt(bearbeiten, "Einfgen1", QStringLiteral("&Einfügen ..."), K::Einfuegen, false,
                        QKeySequence(Qt::CTRL | Qt::Key_V));
     m.Lschen1 = punkt(bearbeiten, "Lschen1", QStringLiteral("&Löschen"), K::Loeschen, false, QKeySequence(Qt::CTRL | Qt::Key_D));
+    trenner(bearbeiten, "N5", K::Auswahl);
+    // The keys of other map editors' stamps, without a modifier.
+    m.WaagerechtSpiegeln1 = punkt(bearbeiten, "WaagerechtSpiegeln1", QStringLiteral("&Waagerecht spiegeln"), K::Auswahl,
+                                  false, QKeySequence(Qt::Key_X));
+    m.SenkrechtSpiegeln1 = punkt(bearbeiten, "SenkrechtSpiegeln1", QStringLiteral("Se&nkrecht spiegeln"), K::Auswahl,
+                                 false, QKeySequence(Qt::Key_Y));
+    m.Drehen1 = punkt(bearbeiten, "Drehen1", QStringLiteral("&Drehen"), K::Auswahl, false, QKeySequence(Qt::Key_Z));
     trenner(bearbeiten, "N4");
     m.Ersetzen1 = punkt(bearbeiten, "Ersetzen1", QStringLiteral("Er&setzen ..."), K::Ersetzen, true, QKeySequence(Qt::CTRL | Qt::Key_H));
 }

@@ -31,6 +31,10 @@ struct HauptMenue
     QAction *Kopieren1 = nullptr;
     QAction *Einfgen1 = nullptr;
     QAction *Lschen1 = nullptr;
+    // Flip and turn the selection or the piece being pasted.
+    QAction *WaagerechtSpiegeln1 = nullptr;
+    QAction *SenkrechtSpiegeln1 = nullptr;
+    QAction *Drehen1 = nullptr;
     QAction *Ersetzen1 = nullptr;
     QAction *Kartenstatistik1 = nullptr;
     QAction *Eigenschaften1 = nullptr;

@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QShortcut>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 void WerkzeugBefehleVerbinden(Werkzeugsteuerung &werkzeuge, EditierStand &stand, const HauptMenue &menue,
                               TStandardleiste &leiste, TStatusLeiste &status, QWidget &fenster)
@@ -44,6 +46,20 @@ void WerkzeugBefehleVerbinden(Werkzeugsteuerung &werkzeuge, EditierStand &stand,
         for (QAction *action : {menue.Ausschneiden1, menue.Kopieren1, menue.Lschen1})
             action->setEnabled(w->hatAuswahl());
     });
+    // Flip and turn work on a piece being pasted, else on the selection.
+    const std::array<std::pair<QAction *, Abbildung>, 3> abbildungen = {{
+        {menue.WaagerechtSpiegeln1, Abbildung::Waagerecht},
+        {menue.SenkrechtSpiegeln1, Abbildung::Senkrecht},
+        {menue.Drehen1, Abbildung::Drehung},
+    }};
+    for (const auto &[action, abbildung] : abbildungen)
+        QObject::connect(action, &QAction::triggered, w, [w, abbildung = abbildung] { w->abbilden(abbildung); });
+    const auto abbildbar = [w, abbildungen] {
+        for (const auto &eintrag : abbildungen)
+            eintrag.first->setEnabled(w->kannAbbilden());
+    };
+    QObject::connect(w, &Werkzeugsteuerung::auswahlGroesse, menue.Drehen1, abbildbar);
+    QObject::connect(w, &Werkzeugsteuerung::einfuegenGewechselt, menue.Drehen1, abbildbar);
     auto *ablage = new Zwischenablage(w);
     QObject::connect(ablage, &Zwischenablage::stueckGewechselt, menue.Einfgen1, &QAction::setEnabled);
     menue.Einfgen1->setEnabled(Zwischenablage::hatStueck());

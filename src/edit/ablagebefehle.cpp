@@ -1,9 +1,42 @@
 #include "ablagebefehle.h"
 
+#include "editierstand.h"
 #include "feldformen.h"
 #include "kantenpinsel.h"
 #include "maler.h"
 #include "zwischenablage.h"
+
+#include <algorithm>
+
+namespace {
+
+QString schrittName(Abbildung abbildung)
+{
+    switch (abbildung) {
+    case Abbildung::Waagerecht:
+        return QStringLiteral("Waagerecht spiegeln");
+    case Abbildung::Senkrecht:
+        return QStringLiteral("Senkrecht spiegeln");
+    case Abbildung::Drehung:
+        break;
+    }
+    return QStringLiteral("Drehen");
+}
+
+// Where a turned piece of `groesse` lies when it turns about the centre of
+// `vorher`: the same place for a flip; for a quarter turn the centre rounds
+// towards the old top-left both ways, so two turns bring it back. Moved
+// onto the grid as far as it fits, so a turn at the rim loses nothing.
+QRect gedrehterRahmen(QRect vorher, QSize groesse, QSize raster)
+{
+    QPoint links(vorher.left() + (vorher.width() - groesse.width()) / 2,
+                 vorher.top() + (vorher.height() - groesse.height()) / 2);
+    links.setX(std::max(0, std::min(links.x(), raster.width() - groesse.width())));
+    links.setY(std::max(0, std::min(links.y(), raster.height() - groesse.height())));
+    return {links, groesse};
+}
+
+} // namespace
 
 void AblageBefehle::kopieren(const TKarte &karte, QRect auswahl) const
 {
@@ -39,19 +72,14 @@ bool AblageBefehle::einfuegen()
     return m_stueck.has_value();
 }
 
-std::vector<VorschauFeld> AblageBefehle::vorschau(const FeldRaster &raster, QPoint zelle) const
+std::vector<VorschauFeld> AblageBefehle::vorschau(const TKarte &karte, QPoint zelle) const
 {
-    std::vector<VorschauFeld> felder;
     if (!m_stueck)
-        return felder;
-    for (int y = 0; y < m_stueck->groesse.height(); ++y)
-        for (int x = 0; x < m_stueck->groesse.width(); ++x) {
-            const QPoint ziel = zelle + QPoint(x, y);
-            const std::int16_t code = m_stueck->code({x, y});
-            if (code >= 0 && raster.ort(ziel))
-                felder.push_back({raster.pixel(ziel), std::uint8_t(code)});
-        }
-    return felder;
+        return {};
+    const FeldRaster raster(karte);
+    FeldEntwurf entwurf(karte);
+    StueckEinfuegen(entwurf, raster, *m_stueck, zelle, m_stand.kantenAutomatisch());
+    return VorschauVon(entwurf, raster);
 }
 
 void AblageBefehle::ablegen(const TKarte &karte, QPoint zelle)
@@ -59,7 +87,33 @@ void AblageBefehle::ablegen(const TKarte &karte, QPoint zelle)
     if (!m_stueck)
         return;
     FeldEntwurf entwurf(karte);
-    StueckEinfuegen(entwurf, FeldRaster(karte), *m_stueck, zelle);
+    StueckEinfuegen(entwurf, FeldRaster(karte), *m_stueck, zelle, m_stand.kantenAutomatisch());
     m_stueck.reset();
     m_maler.eintragen(entwurf, QStringLiteral("Einfügen"));
+}
+
+void AblageBefehle::stueckAbbilden(Abbildung abbildung)
+{
+    if (m_stueck)
+        m_stueck = StueckAbgebildet(*m_stueck, abbildung);
+}
+
+QRect AblageBefehle::auswahlAbbilden(const TKarte &karte, QRect auswahl, Abbildung abbildung)
+{
+    const FeldRaster raster(karte);
+    FeldEntwurf entwurf(karte);
+    const KartenStueck stueck = StueckAbgebildet(StueckKopieren(entwurf, raster, auswahl), abbildung);
+    if (stueck.codes.empty())
+        return {};
+    auswahl &= QRect(QPoint(0, 0), raster.groesse());
+    const QRect ziel = gedrehterRahmen(auswahl, stueck.groesse, raster.groesse());
+    std::vector<QPoint> frei;
+    for (const QPoint zelle : RechteckZellen(raster, auswahl))
+        if (!ziel.contains(zelle))
+            frei.push_back(zelle);
+    const bool kanten = m_stand.kantenAutomatisch();
+    PinselMalen(entwurf, raster, frei, 1, kanten);
+    StueckEinfuegen(entwurf, raster, stueck, ziel.topLeft(), kanten);
+    m_maler.eintragen(entwurf, schrittName(abbildung));
+    return ziel & QRect(QPoint(0, 0), raster.groesse());
 }

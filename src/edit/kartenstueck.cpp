@@ -1,8 +1,13 @@
 #include "kartenstueck.h"
 
+#include "eckengitter.h"
+#include "kantenloeser.h"
+
 #include <QMimeData>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace {
@@ -15,6 +20,60 @@ constexpr int kMaxFelder = 1 << 16;
 // The text of the largest piece (four bytes a code) with room for blanks;
 // larger data is refused before it is split into lines.
 constexpr qsizetype kMaxBytes = qsizetype(1) << 20;
+
+// The cells a piece laid at `ziel` holds: inside its rectangle, not on a gap
+// of the piece, and a field of the map.
+struct GelegtesStueck
+{
+    const KartenStueck &stueck;
+    QPoint ziel;
+
+    bool haelt(const FeldRaster &raster, QPoint zelle) const
+    {
+        return QRect(ziel, stueck.groesse).contains(zelle) && stueck.code(zelle - ziel) >= 0 && raster.ort(zelle);
+    }
+};
+
+// The terrain the piece's own fields show at a lattice point, the one most
+// of them show (Gras before Wasser before Sand on a tie); none where no field
+// of the piece touches the point.
+std::optional<Gelaende> stueckPunkt(const FeldEntwurf &entwurf, const FeldRaster &raster, const GelegtesStueck &gelegt,
+                                    QPoint punkt)
+{
+    std::array<int, 3> anzahl{};
+    bool feld = false;
+    for (int ecke = 0; ecke < 4; ++ecke) {
+        const QPoint zelle = punkt - EckVersatz(ecke);
+        if (!gelegt.haelt(raster, zelle))
+            continue;
+        feld = true;
+        ++anzahl[std::size_t(FeldEcken(entwurf.code(*raster.ort(zelle))).ecke[std::size_t(ecke)])];
+    }
+    if (!feld)
+        return std::nullopt;
+    const auto meiste = std::max_element(anzahl.begin(), anzahl.end());
+    return Gelaende(meiste - anzahl.begin());
+}
+
+// The piece's corners are kept; the solver moves the corners round it only
+// as far as the rules need, and only fields outside the piece take new tiles.
+void randEinpassen(FeldEntwurf &entwurf, const FeldRaster &raster, const GelegtesStueck &gelegt)
+{
+    EckenGitter gitter(raster, entwurf);
+    KantenLoeser loeser(gitter, {Gelaende::Wasser, 2});
+    const QRect bereich(gelegt.ziel, gelegt.stueck.groesse);
+    for (int y = bereich.top(); y <= bereich.bottom() + 1; ++y)
+        for (int x = bereich.left(); x <= bereich.right() + 1; ++x)
+            if (const auto gelaende = stueckPunkt(entwurf, raster, gelegt, {x, y}))
+                loeser.festlegen({x, y}, *gelaende);
+    loeser.loesen();
+    std::vector<QPoint> umgebung;
+    for (QPoint punkt : loeser.geaendert())
+        for (int ecke = 0; ecke < 4; ++ecke)
+            if (!gelegt.haelt(raster, punkt - EckVersatz(ecke)))
+                umgebung.push_back(punkt - EckVersatz(ecke));
+    FelderAnpassen(entwurf, gitter, umgebung);
+}
 
 } // namespace
 
@@ -34,7 +93,8 @@ KartenStueck StueckKopieren(const FeldEntwurf &entwurf, const FeldRaster &raster
     return stueck;
 }
 
-void StueckEinfuegen(FeldEntwurf &entwurf, const FeldRaster &raster, const KartenStueck &stueck, QPoint ziel)
+void StueckEinfuegen(FeldEntwurf &entwurf, const FeldRaster &raster, const KartenStueck &stueck, QPoint ziel,
+                     bool kanten)
 {
     for (int y = 0; y < stueck.groesse.height(); ++y)
         for (int x = 0; x < stueck.groesse.width(); ++x) {
@@ -43,6 +103,37 @@ void StueckEinfuegen(FeldEntwurf &entwurf, const FeldRaster &raster, const Karte
             if (code >= 0 && ort)
                 entwurf.setzen(*ort, std::uint8_t(code));
         }
+    if (kanten && !raster.leer())
+        randEinpassen(entwurf, raster, {stueck, ziel});
+}
+
+KartenStueck StueckAbgebildet(const KartenStueck &stueck, Abbildung abbildung)
+{
+    const int breite = stueck.groesse.width();
+    const int hoehe = stueck.groesse.height();
+    KartenStueck neu;
+    neu.groesse = abbildung == Abbildung::Drehung ? stueck.groesse.transposed() : stueck.groesse;
+    neu.codes.resize(stueck.codes.size());
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) {
+            QPoint ziel;
+            switch (abbildung) {
+            case Abbildung::Waagerecht:
+                ziel = {breite - 1 - x, y};
+                break;
+            case Abbildung::Senkrecht:
+                ziel = {x, hoehe - 1 - y};
+                break;
+            case Abbildung::Drehung:
+                // Clockwise: the left column becomes the top row.
+                ziel = {hoehe - 1 - y, x};
+                break;
+            }
+            const std::int16_t code = stueck.code({x, y});
+            neu.codes[static_cast<std::size_t>(ziel.y()) * std::size_t(neu.groesse.width()) + std::size_t(ziel.x())] =
+                code < 0 ? code : std::int16_t(AbgebildeterCode(std::uint8_t(code), abbildung));
+        }
+    return neu;
 }
 
 QString StueckText(const KartenStueck &stueck)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feldentwurf.h"
+#include "spiegelung.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -32,8 +33,15 @@ inline constexpr char KartenStueckMime[] = "application/x-zendaro-felder";
 KartenStueck StueckKopieren(const FeldEntwurf &entwurf, const FeldRaster &raster, QRect zellen);
 
 // Lays the piece's fields down with its top-left cell at `ziel`; parts that
-// fall outside the map or on no field are dropped.
-void StueckEinfuegen(FeldEntwurf &entwurf, const FeldRaster &raster, const KartenStueck &stueck, QPoint ziel);
+// fall outside the map or on no field are dropped. With `kanten` the piece
+// stays as it is and the fields round it take the borders that join it.
+void StueckEinfuegen(FeldEntwurf &entwurf, const FeldRaster &raster, const KartenStueck &stueck, QPoint ziel,
+                     bool kanten);
+
+// The piece turned over or a quarter turn clockwise (its width and height
+// swap): every field moves to its place in the turned rectangle and shows its
+// tile turned, so a coast stays a coast; where no field was stays empty.
+KartenStueck StueckAbgebildet(const KartenStueck &stueck, Abbildung abbildung);
 
 // The piece as clipboard data: our own type and plain text, rows of codes.
 QMimeData *StueckAlsMime(const KartenStueck &stueck);

@@ -21,7 +21,7 @@ QRect umfang(const std::vector<VorschauFeld> &felder)
 } // namespace
 
 Werkzeugsteuerung::Werkzeugsteuerung(KartenDokument &dokument, EditierStand &stand, QObject *parent)
-    : QObject(parent), m_dokument(dokument), m_stand(stand), m_maler(dokument, stand), m_ablage(m_maler),
+    : QObject(parent), m_dokument(dokument), m_stand(stand), m_maler(dokument, stand), m_ablage(m_maler, m_stand),
       m_werkzeuge(WerkzeugeAnlegen(*this)), m_gruppe(new QActionGroup(this)), m_werkzeug(m_werkzeuge.front())
 {
     for (Werkzeug *werkzeug : m_werkzeuge) {
@@ -70,6 +70,7 @@ void Werkzeugsteuerung::druecken(QPoint kartenPixel, Qt::KeyboardModifiers taste
     setVorschau({});
     if (m_ablage.fuegtEin()) {
         m_ablage.ablegen(karte(), zelle);
+        emit einfuegenGewechselt(false);
         return;
     }
     m_zelle = zelle;
@@ -132,6 +133,7 @@ bool Werkzeugsteuerung::einfuegen()
     druckAbbrechen();
     if (m_zeiger)
         hoverZeigen(FeldRaster(karte()).zelleBei(*m_zeiger));
+    emit einfuegenGewechselt(true);
     return true;
 }
 
@@ -140,6 +142,7 @@ bool Werkzeugsteuerung::verwerfen()
     if (m_ablage.fuegtEin()) {
         m_ablage.verwerfen();
         setVorschau({});
+        emit einfuegenGewechselt(false);
         return true;
     }
     if (m_rahmen.isValid()) {
@@ -149,6 +152,18 @@ bool Werkzeugsteuerung::verwerfen()
         return true;
     }
     return false;
+}
+
+void Werkzeugsteuerung::abbilden(Abbildung abbildung)
+{
+    if (m_ablage.fuegtEin()) {
+        m_ablage.stueckAbbilden(abbildung);
+        if (m_zeiger)
+            hoverZeigen(FeldRaster(karte()).zelleBei(*m_zeiger));
+    } else if (hatAuswahl()) {
+        druckAbbrechen();
+        setRahmen(m_ablage.auswahlAbbilden(karte(), auswahl(), abbildung), true);
+    }
 }
 
 void Werkzeugsteuerung::rueckgaengig()
@@ -174,7 +189,10 @@ void Werkzeugsteuerung::druckAbbrechen()
 void Werkzeugsteuerung::zuruecksetzen()
 {
     druckAbbrechen();
-    m_ablage.verwerfen();
+    if (m_ablage.fuegtEin()) {
+        m_ablage.verwerfen();
+        emit einfuegenGewechselt(false);
+    }
     m_zeiger.reset();
     setVorschau({});
     setRahmen({}, false);
@@ -199,7 +217,7 @@ void Werkzeugsteuerung::hoverZeigen(QPoint zelle)
 {
     const FeldRaster raster(karte());
     if (m_ablage.fuegtEin())
-        setVorschau(m_ablage.vorschau(raster, zelle));
+        setVorschau(m_ablage.vorschau(karte(), zelle));
     else
         setVorschau(raster.ort(zelle) ? m_werkzeug->vorschau(*this, zelle) : std::vector<VorschauFeld>());
 }

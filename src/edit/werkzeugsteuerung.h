@@ -61,6 +61,10 @@ public:
     bool einfuegen();
     // Esc: drops a paste, a selection or a rectangle being dragged.
     bool verwerfen();
+    // X, Y and Z: turns the piece being pasted, otherwise the selected fields
+    // as one step (the selection follows them).
+    void abbilden(Abbildung abbildung);
+    bool kannAbbilden() const { return fuegtEin() || hatAuswahl(); }
     // Undo and redo end a press first: the fields painted afterwards make a
     // step of their own.
     void rueckgaengig();
@@ -98,6 +102,8 @@ signals:
     // Size in fields of the selection while it is dragged and after; empty
     // when there is none.
     void auswahlGroesse(QSize felder);
+    // A paste began or ended.
+    void einfuegenGewechselt(bool fuegtEin);
     // This part of the map, in map pixels, must be drawn again.
     void ueberlagerungGeaendert(QRect kartenPixel);
     // A passing word for the status bar, such as why a preview is missing.

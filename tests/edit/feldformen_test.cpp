@@ -205,7 +205,7 @@ private slots:
         auto ziel = wiese(1);
         const FeldRaster zielRaster(*ziel);
         FeldEntwurf entwurf(*ziel);
-        StueckEinfuegen(entwurf, zielRaster, *zurueck, QPoint(15, 10));
+        StueckEinfuegen(entwurf, zielRaster, *zurueck, QPoint(15, 10), false);
         const std::vector<FeldCode> aenderungen = entwurf.aenderungen();
         QCOMPARE(aenderungen.size(), std::size_t(1));
         QCOMPARE(int(aenderungen[0].seite), 1);

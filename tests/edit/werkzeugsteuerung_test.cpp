@@ -74,6 +74,15 @@ struct Werkbank
     }
 };
 
+// The cells a preview covers.
+QRect umfangZellen(const FeldRaster &raster, const std::vector<VorschauFeld> &felder)
+{
+    QRect zellen;
+    for (const VorschauFeld &feld : felder)
+        zellen |= QRect(raster.zelleBei(feld.pixel.center()), QSize(1, 1));
+    return zellen;
+}
+
 // Percent of the fields per tile code.
 using Anteile = QMap<int, int>;
 
@@ -226,7 +235,8 @@ private slots:
         Werkbank ziel(1);
         QVERIFY(ziel.werkzeuge.einfuegen());
         ziel.bewegen(ziel.punkt(1, 175), 1);
-        QCOMPARE(ziel.werkzeuge.vorschau().size(), std::size_t(2));   // the rest lies off the map
+        // Two fields, the rest lies off the map, and the shore round the water.
+        QCOMPARE(ziel.werkzeuge.vorschau().size(), std::size_t(5));
         ziel.druecken(ziel.punkt(1, 175), 1);
         QCOMPARE(int(ziel.karte().Felder[1][175]), 22);
         QCOMPARE(int(ziel.karte().Felder[1][176]), 100);
@@ -238,6 +248,79 @@ private slots:
         quelle.werkzeuge.loeschen();
         QCOMPARE(quelle.schritte(), QStringList{"Ausschneiden"});
         QVERIFY(!quelle.werkzeuge.verwerfen());
+    }
+
+    // X, Y and Z on a selection turn its fields as one step that undoes to
+    // the same file; a quarter turn of a 4 x 2 selection turns the rectangle
+    // about its centre, moved back onto the map at the rim; with "Kanten
+    // automatisch" the shores join the fields round them. On a paste they
+    // turn the piece that follows the pointer before it is laid.
+    void flipAndTurnSelectionAndPaste()
+    {
+        Werkbank w(1);
+        const FeldRaster raster(w.dokument.karte());
+        const auto bei = [&](QPoint zelle) { return raster.pixel(zelle).center(); };
+        const auto code = [&](QPoint zelle) { return int(w.karte().Felder[1][raster.ort(zelle)->feld]); };
+        w.druecken(bei({5, 4}), 22);   // a lake of two fields, shore at 4..7 x 3..5
+        w.werkzeuge.loslassen(bei({6, 4}));
+        w.dokument.verlauf().clear();
+        const QByteArray vorher = w.datei();
+        w.waehlen(u"Auswahl");
+        const auto auswaehlen = [&](QRect zellen) {
+            w.druecken(bei(zellen.topLeft()), 1);
+            w.werkzeuge.loslassen(bei(zellen.bottomRight()));
+        };
+
+        auswaehlen(QRect(4, 3, 4, 2));
+        w.werkzeuge.abbilden(Abbildung::Drehung);
+        QCOMPARE(w.werkzeuge.auswahl(), QRect(5, 2, 2, 4));
+        QCOMPARE(w.schritte(), QStringList{"Drehen"});
+        QVERIFY(KantenFehler(w.dokument.karte()).empty());
+        QVERIFY(w.datei() != vorher);
+        w.dokument.verlauf().undo();
+        QCOMPARE(w.datei(), vorher);
+        w.dokument.verlauf().clear();
+
+        w.stand.setKantenAutomatisch(false);
+        auswaehlen(QRect(4, 3, 4, 2));
+        w.werkzeuge.abbilden(Abbildung::Senkrecht);
+        QCOMPARE(code({5, 3}), 22);
+        QCOMPARE(w.werkzeuge.auswahl(), QRect(4, 3, 4, 2));
+        w.werkzeuge.abbilden(Abbildung::Senkrecht);
+        QCOMPARE(w.schritte(), (QStringList{"Senkrecht spiegeln", "Senkrecht spiegeln"}));
+        QCOMPARE(w.datei(), vorher);
+        w.dokument.verlauf().clear();
+
+        // A row at the top, turned upright, keeps all its fields.
+        w.karte().Felder[1][1] = 7;
+        w.karte().Felder[1][5] = 100;
+        auswaehlen(QRect(0, 0, 5, 1));
+        w.werkzeuge.abbilden(Abbildung::Drehung);
+        QCOMPARE(w.werkzeuge.auswahl(), QRect(2, 0, 1, 5));
+        QCOMPARE(code({2, 0}), 7);
+        QCOMPARE(code({2, 4}), 100);
+        QCOMPARE(code({0, 0}), 1);
+        QCOMPARE(code({4, 0}), 1);
+
+        w.stand.setKantenAutomatisch(true);
+        auswaehlen(QRect(4, 3, 4, 3));
+        w.werkzeuge.kopieren();
+        const KartenStueck see = StueckKopieren(FeldEntwurf(w.dokument.karte()), raster, QRect(4, 3, 4, 3));
+        QSignalSpy einfuegen(&w.werkzeuge, &Werkzeugsteuerung::einfuegenGewechselt);
+        QVERIFY(w.werkzeuge.einfuegen());
+        QVERIFY(w.werkzeuge.kannAbbilden());
+        w.werkzeuge.bewegen(bei({10, 5}));
+        QCOMPARE(w.werkzeuge.vorschau().size(), std::size_t(12));
+        w.werkzeuge.abbilden(Abbildung::Drehung);
+        QCOMPARE(w.werkzeuge.vorschau().size(), std::size_t(12));
+        QCOMPARE(umfangZellen(raster, w.werkzeuge.vorschau()), QRect(10, 5, 3, 4));
+        w.werkzeuge.druecken(bei({10, 5}));
+        QCOMPARE(StueckKopieren(FeldEntwurf(w.dokument.karte()), raster, QRect(10, 5, 3, 4)),
+                 StueckAbgebildet(see, Abbildung::Drehung));
+        QCOMPARE(w.schritte().last(), QStringLiteral("Einfügen"));
+        QVERIFY(KantenFehler(w.dokument.karte()).empty());
+        QCOMPARE(einfuegen.size(), 2);
+        QCOMPARE(einfuegen.last().at(0).toBool(), false);
     }
 
     // Every use of a tool is one step, and undoing it gives back the file
