@@ -1,10 +1,12 @@
 // Writes the program icon (icons/ICON1..4.png, the four frames of the
 // minimized program's animation, and icons/zendaro-16/32/48/256.png), the
-// tool bar pictures (toolbar/00.png .. 23.png) and one picture per mirror mode
-// (spiegelung/aus.png .. punkt.png) into the resources folder given as
-// argument.
+// numbered tool bar pictures (toolbar/0.png .. 21.png), the tools' pictures
+// that the files in werkzeugsymbole/ draw (toolbar/<tool>.png) and one picture
+// per mirror mode (spiegelung/aus.png .. punkt.png) into the resources folder
+// given as argument.
 
 #include "imagefile.h"
+#include "werkzeugsymbol.h"
 
 #include <QDir>
 #include <QFont>
@@ -15,12 +17,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-const QColor Outline(36, 36, 44);
+using art::Outline;
 
 // ---- Program icon: a globe whose continents turn a quarter per frame -------
 
@@ -177,7 +180,8 @@ void questionMark(QPainter &p, QRect box, int pixelSize, QColor colour)
     p.drawText(box, Qt::AlignCenter, "?");
 }
 
-QImage toolbarPicture(int index)
+// The numbered picture, none for a number without one.
+std::optional<QImage> toolbarPicture(int index)
 {
     QImage img = canvas();
     QPainter p(&img);
@@ -294,52 +298,6 @@ QImage toolbarPicture(int index)
         questionMark(p, QRect(6, 2, 10, 14), 13, QColor(20, 60, 170));
         break;
     }
-    case 15: {  // brush
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Outline, 3.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(14, 1.5), QPointF(8, 7.5));
-        p.setPen(QPen(QColor(170, 110, 50), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(14, 1.5), QPointF(8, 7.5));
-        p.setPen(QPen(Outline, 0.8));
-        p.setBrush(QColor(190, 194, 204));
-        p.drawPolygon(QPolygonF{{6.5, 6.5}, {9.5, 9.5}, {8, 11}, {5, 8}});
-        p.setBrush(QColor(40, 100, 190));
-        p.drawPolygon(QPolygonF{{5, 8}, {8, 11}, {5.5, 14}, {1.5, 14.5}, {2, 10.5}});
-        break;
-    }
-    case 16: {  // fill: a tipped pail pouring water
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Outline, 0.9));
-        p.setBrush(QColor(200, 204, 212));
-        p.translate(9.5, 7);
-        p.rotate(40);
-        p.drawPolygon(QPolygonF{{-5, -4}, {5, -4}, {4, 5}, {-4, 5}});
-        p.setBrush(QColor(40, 100, 190));
-        p.drawEllipse(QPointF(0, -4), 5, 1.6);
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(-5, -9, 10, 9), 0, 180 * 16);
-        p.resetTransform();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(40, 100, 190));
-        p.drawPolygon(QPolygonF{{3, 5}, {5, 8}, {4.5, 11}, {2.5, 14.5}, {0.5, 12}, {1.5, 8}});
-        break;
-    }
-    case 17:  // rectangle
-        p.setPen(Outline);
-        p.setBrush(QColor(70, 150, 56));
-        p.drawRect(1, 3, 13, 10);
-        p.setPen(QColor(120, 190, 96));
-        p.drawLine(2, 4, 13, 4);
-        p.drawLine(2, 4, 2, 12);
-        break;
-    case 18: {  // selection: a dashed frame
-        QPen pen(Outline, 1);
-        pen.setDashPattern({2, 2});
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(1, 3, 13, 10);
-        break;
-    }
     case 19: {  // edge brush: water meets meadow with a beach between
         p.fillRect(1, 1, 13, 13, QColor(70, 150, 56));
         p.setClipRect(2, 2, 12, 12);
@@ -364,22 +322,6 @@ QImage toolbarPicture(int index)
         p.drawRect(1, 1, 13, 13);
         break;
     }
-    case 20: {  // pipette: a dropper held at a slant, a drop of green at its tip
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(8, 8);
-        p.rotate(45);
-        p.setPen(QPen(Outline, 1));
-        p.setBrush(QColor(60, 60, 70));
-        p.drawRoundedRect(QRectF(-2.5, -8, 5, 4), 1.5, 1.5);
-        p.setBrush(QColor(200, 204, 212));
-        p.drawRect(QRectF(-1.5, -4, 3, 8));
-        p.drawPolygon(QPolygonF{{-1.5, 4}, {1.5, 4}, {0.4, 7}, {-0.4, 7}});
-        p.resetTransform();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(70, 150, 56));
-        p.drawEllipse(QPointF(3, 13), 2, 2);
-        break;
-    }
     case 21: {  // random variants: a die showing five, pixel-sharp, its pips in meadow green
         p.fillRect(2, 2, 12, 12, Qt::white);
         p.setPen(Outline);
@@ -393,18 +335,8 @@ QImage toolbarPicture(int index)
             p.fillRect(QRect(auge, QSize(2, 2)), QColor(50, 120, 40));
         break;
     }
-    case 22: {  // line: a staircase of fields from bottom left to top right, each step sharing an edge
-        for (const QPoint feld : {QPoint(1, 11), QPoint(4, 11), QPoint(4, 8), QPoint(7, 8), QPoint(10, 8),
-                                  QPoint(10, 5), QPoint(10, 2)})
-            p.fillRect(QRect(feld, QSize(3, 3)), QColor(40, 100, 190));
-        break;
-    }
-    case 23:  // ellipse: a filled oval of desert sand with a dark rim
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Outline, 1));
-        p.setBrush(QColor(222, 196, 132));
-        p.drawEllipse(QRectF(1.5, 3.5, 13, 9));
-        break;
+    default:
+        return std::nullopt;
     }
     return img;
 }
@@ -452,6 +384,14 @@ QImage spiegelPicture(int modus)
     return img;
 }
 
+QImage werkzeugPicture(const art::WerkzeugSymbol &symbol)
+{
+    QImage img = canvas();
+    QPainter p(&img);
+    symbol.zeichnen(p);
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -474,7 +414,10 @@ int main(int argc, char **argv)
     for (int size : {16, 32, 48, 256})
         ok = ok && art::save(globe(size, 0), QString("%1/icons/zendaro-%2.png").arg(root).arg(size), "PNG");
     for (int i = 0; i <= 23; ++i)
-        ok = ok && art::save(toolbarPicture(i), QString("%1/toolbar/%2.png").arg(root).arg(i, 2, 10, QChar('0')), "PNG");
+        if (const std::optional<QImage> picture = toolbarPicture(i))
+            ok = ok && art::save(*picture, QString("%1/toolbar/%2.png").arg(root).arg(i), "PNG");
+    for (const art::WerkzeugSymbol *symbol : art::WerkzeugSymbol::alle())
+        ok = ok && art::save(werkzeugPicture(*symbol), QString("%1/toolbar/%2.png").arg(root, symbol->id.toLower()), "PNG");
     for (int modus = 0; modus < int(std::size(SpiegelModi)); ++modus)
         ok = ok && art::save(spiegelPicture(modus), QString("%1/spiegelung/%2.png").arg(root, SpiegelModi[modus]), "PNG");
     return ok ? 0 : 1;

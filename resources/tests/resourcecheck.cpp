@@ -9,6 +9,7 @@
 #include "feldkatalog.h"
 #include "spiegelung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QSet>
@@ -94,8 +95,8 @@ void ResourceCheck::pictures_data()
 {
     QTest::addColumn<QString>("alias");
     QTest::addColumn<QSize>("size");
-    for (int i = 0; i < 15; ++i)
-        QTest::addRow("toolbar %d", i) << QString(":/toolbar/%1").arg(i) << QSize(16, 16);
+    for (const QString &bild : QDir(QStringLiteral(":/toolbar")).entryList())
+        QTest::addRow("toolbar %s", qPrintable(bild)) << QStringLiteral(":/toolbar/") + bild << QSize(16, 16);
     for (const FeldTyp &typ : FeldKatalog())
         QTest::addRow("palette %d", typ.code) << QString(":/palette/%1").arg(typ.code) << QSize(16, 16);
     for (int i = 1; i <= 4; ++i)
@@ -138,14 +139,16 @@ void ResourceCheck::paletteButtonsUseSixteenColours()
 
 void ResourceCheck::toolbarIsTransparent()
 {
-    for (int i = 0; i < 15; ++i) {
-        const QImage image(QString(":/toolbar/%1").arg(i));
+    const QStringList bilder = QDir(QStringLiteral(":/toolbar")).entryList();
+    QVERIFY(bilder.size() > 15);
+    for (const QString &bild : bilder) {
+        const QImage image(QStringLiteral(":/toolbar/") + bild);
         QVERIFY(image.hasAlphaChannel());
         int clear = 0;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
                 clear += qAlpha(image.pixel(x, y)) == 0;
-        QVERIFY2(clear > 10 && clear < 240, qPrintable(QString::number(i)));
+        QVERIFY2(clear > 10 && clear < 240, qPrintable(bild));
     }
 }
 

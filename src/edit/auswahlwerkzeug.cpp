@@ -1,11 +1,10 @@
 #include "auswahlwerkzeug.h"
 
-#include "helpcontexts.h"
 #include "werkzeugsteuerung.h"
 
 AuswahlWerkzeug::AuswahlWerkzeug(Werkzeugsteuerung &steuerung)
-    : RahmenWerkzeug({QStringLiteral("Auswahl"), QStringLiteral("Auswahl"), QStringLiteral("&Auswahl"), 18,
-                      QKeySequence(Qt::Key_S), HilfeKontext::Auswahl},
+    : RahmenWerkzeug({QStringLiteral("Auswahl"), QStringLiteral("Auswahl"), QStringLiteral("&Auswahl"),
+                      QKeySequence(Qt::Key_S), 10167},
                      steuerung)
 {
 }

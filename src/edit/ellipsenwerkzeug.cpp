@@ -1,15 +1,14 @@
 #include "ellipsenwerkzeug.h"
 
 #include "feldformen.h"
-#include "helpcontexts.h"
 #include "werkzeugsteuerung.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 EllipsenWerkzeug::EllipsenWerkzeug(Werkzeugsteuerung &steuerung)
-    : RechteckWerkzeug({QStringLiteral("Ellipse"), QStringLiteral("Ellipse"), QStringLiteral("&Ellipse"), 23,
-                        QKeySequence(Qt::Key_E), HilfeKontext::Ellipse},
+    : RechteckWerkzeug({QStringLiteral("Ellipse"), QStringLiteral("Ellipse"), QStringLiteral("&Ellipse"),
+                        QKeySequence(Qt::Key_E), 10172},
                        steuerung)
 {
 }

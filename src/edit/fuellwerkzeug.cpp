@@ -2,7 +2,6 @@
 
 #include "editierstand.h"
 #include "feldformen.h"
-#include "helpcontexts.h"
 #include "maler.h"
 #include "werkzeugsteuerung.h"
 
@@ -21,8 +20,8 @@ std::vector<QPoint> flaeche(Werkzeugsteuerung &steuerung, const FeldEntwurf &ent
 } // namespace
 
 FuellWerkzeug::FuellWerkzeug(Werkzeugsteuerung &steuerung)
-    : Werkzeug({QStringLiteral("Fuellen"), QStringLiteral("Füllen"), QStringLiteral("&Füllen"), 16,
-                QKeySequence(Qt::Key_F), HilfeKontext::Fuellen},
+    : Werkzeug({QStringLiteral("Fuellen"), QStringLiteral("Füllen"), QStringLiteral("&Füllen"),
+                QKeySequence(Qt::Key_F), 10165},
                steuerung)
 {
 }

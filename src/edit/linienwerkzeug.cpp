@@ -2,14 +2,13 @@
 
 #include "editierstand.h"
 #include "feldformen.h"
-#include "helpcontexts.h"
 #include "maler.h"
 #include "pinselwerkzeug.h"
 #include "werkzeugsteuerung.h"
 
 LinienWerkzeug::LinienWerkzeug(Werkzeugsteuerung &steuerung)
-    : Werkzeug({QStringLiteral("Linie"), QStringLiteral("Linie"), QStringLiteral("&Linie"), 22,
-                QKeySequence(Qt::Key_L), HilfeKontext::Linie},
+    : Werkzeug({QStringLiteral("Linie"), QStringLiteral("Linie"), QStringLiteral("&Linie"),
+                QKeySequence(Qt::Key_L), 10171},
                steuerung)
 {
 }

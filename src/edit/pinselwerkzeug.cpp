@@ -14,7 +14,7 @@
 #include <tuple>
 
 PinselWerkzeug::PinselWerkzeug(Werkzeugsteuerung &steuerung)
-    : Werkzeug({QStringLiteral("Pinsel"), QStringLiteral("Pinsel"), QStringLiteral("&Pinsel"), 15,
+    : Werkzeug({QStringLiteral("Pinsel"), QStringLiteral("Pinsel"), QStringLiteral("&Pinsel"),
                 QKeySequence(Qt::Key_B), HilfeKontext::Pinsel},
                steuerung),
       m_stand(steuerung.stand()), m_kleiner(new QAction(QStringLiteral("Pinsel &kleiner"), this)),

@@ -2,12 +2,11 @@
 
 #include "editierstand.h"
 #include "feldraster.h"
-#include "helpcontexts.h"
 #include "werkzeugsteuerung.h"
 
 PipettenWerkzeug::PipettenWerkzeug(Werkzeugsteuerung &steuerung)
-    : Werkzeug({QStringLiteral("Pipette"), QStringLiteral("Pipette"), QStringLiteral("P&ipette"), 20,
-                QKeySequence(Qt::Key_I), HilfeKontext::Pipette},
+    : Werkzeug({QStringLiteral("Pipette"), QStringLiteral("Pipette"), QStringLiteral("P&ipette"),
+                QKeySequence(Qt::Key_I), 10169},
                steuerung)
 {
 }

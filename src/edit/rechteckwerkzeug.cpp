@@ -1,7 +1,6 @@
 #include "rechteckwerkzeug.h"
 
 #include "feldformen.h"
-#include "helpcontexts.h"
 #include "maler.h"
 #include "pinselwerkzeug.h"
 #include "werkzeugsteuerung.h"
@@ -9,8 +8,8 @@
 #include <algorithm>
 
 RechteckWerkzeug::RechteckWerkzeug(Werkzeugsteuerung &steuerung)
-    : RahmenWerkzeug({QStringLiteral("Rechteck"), QStringLiteral("Rechteck"), QStringLiteral("&Rechteck"), 17,
-                      QKeySequence(Qt::Key_R), HilfeKontext::Rechteck},
+    : RahmenWerkzeug({QStringLiteral("Rechteck"), QStringLiteral("Rechteck"), QStringLiteral("&Rechteck"),
+                      QKeySequence(Qt::Key_R), 10166},
                      steuerung)
 {
 }

@@ -21,7 +21,8 @@ Werkzeug::Werkzeug(const WerkzeugInfo &info, Werkzeugsteuerung &steuerung)
 {
     setObjectName(info.id);
     m_aktion->setObjectName(info.id);
-    m_aktion->setIcon(QIcon(QPixmap(QStringLiteral(":/toolbar/%1").arg(info.bild))));
+    // The picture that resources/generators/werkzeugsymbole draws for the id.
+    m_aktion->setIcon(QIcon(QPixmap(QStringLiteral(":/toolbar/") + info.id.toLower())));
     m_aktion->setShortcut(info.taste);
     m_aktion->setToolTip(QStringLiteral("%1 (%2)").arg(info.name, info.taste.toString(QKeySequence::NativeText)));
     m_aktion->setProperty(HilfeKontextEigenschaft, info.hilfe);

@@ -36,10 +36,9 @@ struct WerkzeugInfo
     QString name;
     // "&Pinsel": the item under "&Karte", with its access letter.
     QString menueText;
-    // Number of the tool bar picture (":/toolbar/N").
-    int bild = 0;
     QKeySequence taste;
-    // The help page of the item (F1 on it).
+    // The help context of the item (F1 on it); the tool's help page declares
+    // the same number in its head.
     quint32 hilfe = 0;
 };
 
@@ -68,8 +67,9 @@ struct WerkzeugOptionen
 // map (FeldRaster) and offers what tools share: the document, the editing
 // state, the painter, the outline and the preview.
 //
-// A new tool is a class like the ones in werkzeugliste.cpp plus one line in
-// WerkzeugeAnlegen(); the menu, the tool bar and the status bar follow.
+// A new tool is a class like the ones in werkzeugliste.cpp, its help page and
+// its icon, plus its line in WerkzeugeAnlegen(); the menu, the tool bar, the
+// status bar and the help follow.
 class Werkzeug : public QObject
 {
     Q_OBJECT

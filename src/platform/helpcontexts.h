@@ -5,8 +5,9 @@
 #include <array>
 
 // The help context numbers the menus carry. Each one names a page of the help
-// collection (its identifier there is the number as text); the help test holds
-// the collection to this list.
+// collection (its identifier there is the number as text, declared in the
+// page's head); the help test holds the collection to this list. The tools
+// carry their own numbers.
 // Menu items carry the numeric help context that F1 opens while the item is
 // highlighted; it is kept as a property of the item's QAction.
 inline constexpr char HilfeKontextEigenschaft[] = "hilfeKontext";
@@ -47,16 +48,12 @@ inline constexpr quint32 Wiese = 10161;
 inline constexpr quint32 Landschaft = 10118;
 inline constexpr quint32 BenutzerdefiniertNichts = 10162;
 inline constexpr quint32 Eigenschaften = 10163;
-// The tools and the edge brush under "&Karte"
+// The separator before the tools shares the page of "&Pinsel"; each tool
+// carries its own number, and its page declares it.
 inline constexpr quint32 Pinsel = 10164;
-inline constexpr quint32 Fuellen = 10165;
-inline constexpr quint32 Rechteck = 10166;
-inline constexpr quint32 Auswahl = 10167;
+// The edge brush under "&Karte"
 inline constexpr quint32 KantenAutomatisch = 10168;
 inline constexpr quint32 KantenReparieren = 10170;
-inline constexpr quint32 Pipette = 10169;
-inline constexpr quint32 Linie = 10171;
-inline constexpr quint32 Ellipse = 10172;
 // Random maps
 inline constexpr quint32 Zufallskarte = 10175;
 inline constexpr quint32 Zufall = 10176; // painting with variants
@@ -93,9 +90,7 @@ inline constexpr std::array Alle = {
     NeuKarte, Oeffnen, Speichern, SpeichernUnter, Beenden, AlsBildExportieren,
     Rueckgaengig, Wiederherstellen, Ausschneiden, Kopieren, Einfuegen, Loeschen, Ersetzen,
     Einheiten, EinheitenObjekte, EinheitenFiguren, EinheitenEreignisse, EinheitenBenutzerdefiniert,
-    Wiese, Landschaft, BenutzerdefiniertNichts, Eigenschaften, Pinsel, Fuellen, Rechteck, Auswahl, KantenAutomatisch,
-    KantenReparieren,
-    Pipette, Linie, Ellipse,
+    Wiese, Landschaft, BenutzerdefiniertNichts, Eigenschaften, Pinsel, KantenAutomatisch, KantenReparieren,
     Zufallskarte, Zufall, Spiegelung,
     Gestalter, Standardleiste, Statusleiste, Werkzeugleiste, DarstellungErneuern, Zoom, Raster, Uebersicht,
     KantenfehlerZeigen, Kartenstatistik,

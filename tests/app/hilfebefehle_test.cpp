@@ -152,13 +152,21 @@ private slots:
         QVERIFY(hilfe.anfragen.isEmpty());
     }
 
-    // The help collection has a page for exactly the numbers in
-    // HilfeKontext::Alle; the menus must use those and no others.
-    void menueKontexteSindDieDerHilfe()
+    // The menus use every number of HilfeKontext::Alle, and each number a
+    // menu item or a tool carries opens a page of its own in the collection.
+    void menueKontexteHabenIhreSeiten()
     {
         const QSet<quint32> benutzt = menueKontexte(*w);
-        const QSet<quint32> alle(HilfeKontext::Alle.begin(), HilfeKontext::Alle.end());
-        QCOMPARE(benutzt, alle);
+        QVERIFY(benutzt.contains(QSet<quint32>(HilfeKontext::Alle.begin(), HilfeKontext::Alle.end())));
+        HelpViewer viewer;
+        QVERIFY(viewer.isReady());
+        QSet<QUrl> seiten;
+        for (const quint32 kontext : benutzt) {
+            const QUrl seite = viewer.pageForContext(kontext);
+            QVERIFY2(seite != HelpCollection::contentsPage(), qPrintable(QString::number(kontext)));
+            seiten.insert(seite);
+        }
+        QCOMPARE(seiten.size(), benutzt.size());
     }
 
     void hilfeBefehle()

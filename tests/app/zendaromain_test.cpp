@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -220,28 +221,32 @@ private slots:
         QCOMPARE(w->dokument()->verlauf().count(), 1);
     }
 
-    // B, F, R, L, E, S and I choose the tools in the order of their list; the menu
-    // item and the tool bar button of the active one show pressed and the
-    // status bar names it. Esc ends a selection.
+    // Each tool's key chooses it; the menu item and the tool bar button of the
+    // active one show pressed and the status bar names it. No other command
+    // of the window has a tool's key. Esc ends a selection.
     void toolsByKeyMenuAndBar()
     {
-        const std::tuple<Qt::Key, std::size_t, QString> werkzeuge[] = {
-            {Qt::Key_F, 1, "Füllen"}, {Qt::Key_R, 2, "Rechteck"}, {Qt::Key_L, 3, "Linie"}, {Qt::Key_E, 4, "Ellipse"},
-            {Qt::Key_S, 5, "Auswahl"}, {Qt::Key_I, 6, "Pipette"}, {Qt::Key_B, 0, "Pinsel"},
-        };
         const QList<QAction *> aktionen = w->werkzeuge()->aktionen();
-        QCOMPARE(aktionen.size(), qsizetype(std::size(werkzeuge)));
         const QList<QAction *> karte = w->menuBar()->findChild<QMenu *>(QStringLiteral("Karte2"))->actions();
+        QList<QAction *> alle = w->findChildren<QAction *>();
         for (QAction *aktion : aktionen)
+            if (!alle.contains(aktion))
+                alle << aktion;
+        for (QAction *aktion : aktionen) {
             QVERIFY(karte.contains(aktion) && werkzeugKnopf(aktion));
-        QVERIFY(werkzeugKnopf(aktionen[0])->isChecked() && w->standardleiste()->KantenButton->isChecked());
-        for (const auto &[taste, platz, name] : werkzeuge) {
-            QTest::keyClick(w.get(), taste);
-            QCOMPARE(w->werkzeuge()->werkzeug().info().name, name);
-            QVERIFY(aktionen[qsizetype(platz)]->isChecked() && werkzeugKnopf(aktionen[qsizetype(platz)])->isChecked());
-            QVERIFY(w->statusLeiste()->aktuellText().contains(name));
+            QVERIFY2(!aktion->icon().isNull() && !aktion->shortcut().isEmpty(), qPrintable(aktion->text()));
+            const auto gleich = [aktion](const QAction *a) { return a->shortcut() == aktion->shortcut(); };
+            QVERIFY2(std::count_if(alle.begin(), alle.end(), gleich) == 1, qPrintable(aktion->text()));
         }
-        QTest::mouseClick(werkzeugKnopf(aktionen[5]), Qt::LeftButton);
+        QVERIFY(werkzeugKnopf(aktionen[0])->isChecked() && w->standardleiste()->KantenButton->isChecked());
+        // Ends on the first tool, so every key is pressed from another tool.
+        for (auto aktion = aktionen.rbegin(); aktion != aktionen.rend(); ++aktion) {
+            QTest::keySequence(w.get(), (*aktion)->shortcut());
+            QCOMPARE(w->werkzeuge()->werkzeug().aktion(), *aktion);
+            QVERIFY((*aktion)->isChecked() && werkzeugKnopf(*aktion)->isChecked());
+            QVERIFY(w->statusLeiste()->aktuellText().contains(w->werkzeuge()->werkzeug().info().name));
+        }
+        QTest::mouseClick(werkzeugKnopf(w->werkzeuge()->aktion(u"Auswahl")), Qt::LeftButton);
         QCOMPARE(w->werkzeuge()->werkzeug().info().id, QStringLiteral("Auswahl"));
         QTest::mousePress(seite(1), Qt::LeftButton, {}, QPoint(45, 45));
         QTest::mouseMove(seite(1), QPoint(125, 85));

@@ -6,7 +6,8 @@
 namespace HelpCollection {
 
 namespace {
-// Namespace and virtual folder of the pages, as zendaro.qhp declares them.
+// Namespace and virtual folder of the pages, as the help project declares
+// them (resources/help/hilfeprojekt.cmake).
 constexpr char PageRoot[] = "qthelp://zendaro.hilfe/hilfe/";
 } // namespace
 
