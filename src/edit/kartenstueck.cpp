@@ -67,8 +67,15 @@ void randEinpassen(FeldEntwurf &entwurf, const FeldRaster &raster, const Gelegte
             if (const auto gelaende = stueckPunkt(entwurf, raster, gelegt, {x, y}))
                 loeser.festlegen({x, y}, *gelaende);
     loeser.loesen();
+    // Every field touching the piece as well as the solver's changes: a
+    // corner read as the piece has it (a tie between its meadow and the water
+    // beside it) counts as unchanged, yet the water's fields need the shore.
+    std::vector<QPoint> punkte = loeser.geaendert();
+    for (int y = bereich.top(); y <= bereich.bottom() + 1; ++y)
+        for (int x = bereich.left(); x <= bereich.right() + 1; ++x)
+            punkte.emplace_back(x, y);
     std::vector<QPoint> umgebung;
-    for (QPoint punkt : loeser.geaendert())
+    for (QPoint punkt : punkte)
         for (int ecke = 0; ecke < 4; ++ecke)
             if (!gelegt.haelt(raster, punkt - EckVersatz(ecke)))
                 umgebung.push_back(punkt - EckVersatz(ecke));

@@ -121,25 +121,28 @@ private slots:
         QCOMPARE(abgebildet(baeume, QStringLiteral("XYZ")), (KartenStueck{QSize(1, 2), {100, 7}}));
     }
 
-    // Laid on meadow the lake piece's water meets meadow at its rim: without
-    // the edge brush it lies as it is and the borders break; with it, in any
-    // turn, the piece stays as it is and the meadow round it takes the shore.
+    // Laid on meadow the lake piece's water meets meadow at its rim; laid on
+    // open water its shore meets water. Without the edge brush it lies as it
+    // is and the borders break; with it, in any turn, the piece stays as it
+    // is and only the fields round it change, to join it.
     void layingFitsTheShoreToItsSurroundings_data()
     {
         QTest::addColumn<QString>("folge");
-        QTest::newRow("as copied") << "";
-        QTest::newRow("X") << "X";
-        QTest::newRow("Y") << "Y";
-        QTest::newRow("Z") << "Z";
+        QTest::addColumn<int>("umgebung");
+        for (const int umgebung : {1, 22})
+            for (const char *folge : {"", "X", "Y", "Z"})
+                QTest::addRow("%s on %d", folge, umgebung) << QString::fromLatin1(folge) << umgebung;
     }
     void layingFitsTheShoreToItsSurroundings()
     {
         QFETCH(QString, folge);
+        QFETCH(int, umgebung);
         const KartenStueck stueck = abgebildet(seeStueck(), folge);
         const QPoint ziel(6, 4);
         const QRect bereich(ziel, stueck.groesse);
         for (const bool kanten : {false, true}) {
             auto karte = wiese(1);
+            std::fill(karte->Felder[1].begin() + 1, karte->Felder[1].begin() + 177, std::uint8_t(umgebung));
             const FeldRaster raster(*karte);
             FeldEntwurf entwurf(*karte);
             StueckEinfuegen(entwurf, raster, stueck, ziel, kanten);
