@@ -148,14 +148,13 @@ void bearbeitenMenue(QMenuBar &leiste, HauptMenue &m)
                        QKeySequence(Qt::CTRL | Qt::Key_V));
     m.Lschen1 = punkt(bearbeiten, "Lschen1", QStringLiteral("&Löschen"), K::Loeschen, false, QKeySequence(Qt::CTRL | Qt::Key_D));
     // The selection's help page tells how to flip and turn.
-    constexpr quint32 auswahlHilfe = 10167;
-    trenner(bearbeiten, "N5", auswahlHilfe);
+    trenner(bearbeiten, "N5", K::Auswahl);
     // The keys of other map editors' stamps, without a modifier.
-    m.WaagerechtSpiegeln1 = punkt(bearbeiten, "WaagerechtSpiegeln1", QStringLiteral("&Waagerecht spiegeln"), auswahlHilfe,
+    m.WaagerechtSpiegeln1 = punkt(bearbeiten, "WaagerechtSpiegeln1", QStringLiteral("&Waagerecht spiegeln"), K::Auswahl,
                                   false, QKeySequence(Qt::Key_X));
-    m.SenkrechtSpiegeln1 = punkt(bearbeiten, "SenkrechtSpiegeln1", QStringLiteral("Se&nkrecht spiegeln"), auswahlHilfe,
+    m.SenkrechtSpiegeln1 = punkt(bearbeiten, "SenkrechtSpiegeln1", QStringLiteral("Se&nkrecht spiegeln"), K::Auswahl,
                                  false, QKeySequence(Qt::Key_Y));
-    m.Drehen1 = punkt(bearbeiten, "Drehen1", QStringLiteral("&Drehen"), auswahlHilfe, false, QKeySequence(Qt::Key_Z));
+    m.Drehen1 = punkt(bearbeiten, "Drehen1", QStringLiteral("&Drehen"), K::Auswahl, false, QKeySequence(Qt::Key_Z));
     trenner(bearbeiten, "N4");
     m.Ersetzen1 = punkt(bearbeiten, "Ersetzen1", QStringLiteral("Er&setzen ..."), K::Ersetzen, true, QKeySequence(Qt::CTRL | Qt::Key_H));
 }

@@ -1,10 +1,11 @@
 #include "auswahlwerkzeug.h"
 
+#include "helpcontexts.h"
 #include "werkzeugsteuerung.h"
 
 AuswahlWerkzeug::AuswahlWerkzeug(Werkzeugsteuerung &steuerung)
     : RahmenWerkzeug({QStringLiteral("Auswahl"), QStringLiteral("Auswahl"), QStringLiteral("&Auswahl"),
-                      QKeySequence(Qt::Key_S), 10167},
+                      QKeySequence(Qt::Key_S), HilfeKontext::Auswahl},
                      steuerung)
 {
 }

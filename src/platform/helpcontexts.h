@@ -48,9 +48,11 @@ inline constexpr quint32 Wiese = 10161;
 inline constexpr quint32 Landschaft = 10118;
 inline constexpr quint32 BenutzerdefiniertNichts = 10162;
 inline constexpr quint32 Eigenschaften = 10163;
-// The separator before the tools shares the page of "&Pinsel"; each tool
-// carries its own number, and its page declares it.
+// The separator before the tools shares the page of "&Pinsel", the flips
+// under "&Bearbeiten" that of "&Auswahl"; each tool carries its own number,
+// and its page declares it.
 inline constexpr quint32 Pinsel = 10164;
+inline constexpr quint32 Auswahl = 10167;
 // The edge brush under "&Karte"
 inline constexpr quint32 KantenAutomatisch = 10168;
 inline constexpr quint32 KantenReparieren = 10170;
@@ -90,7 +92,7 @@ inline constexpr std::array Alle = {
     NeuKarte, Oeffnen, Speichern, SpeichernUnter, Beenden, AlsBildExportieren,
     Rueckgaengig, Wiederherstellen, Ausschneiden, Kopieren, Einfuegen, Loeschen, Ersetzen,
     Einheiten, EinheitenObjekte, EinheitenFiguren, EinheitenEreignisse, EinheitenBenutzerdefiniert,
-    Wiese, Landschaft, BenutzerdefiniertNichts, Eigenschaften, Pinsel, KantenAutomatisch, KantenReparieren,
+    Wiese, Landschaft, BenutzerdefiniertNichts, Eigenschaften, Pinsel, Auswahl, KantenAutomatisch, KantenReparieren,
     Zufallskarte, Zufall, Spiegelung,
     Gestalter, Standardleiste, Statusleiste, Werkzeugleiste, DarstellungErneuern, Zoom, Raster, Uebersicht,
     KantenfehlerZeigen, Kartenstatistik,
