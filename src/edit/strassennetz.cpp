@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -17,13 +18,19 @@ namespace {
 constexpr std::array<QPoint, 4> kRichtungen = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
 
 // A step onto open land costs a base plus a smooth surcharge, so that roads
-// bend round gentle rises; a turn costs extra, so they sweep instead of
-// zigzagging; shores and the map's edge are avoided, and so is running
-// along an axis, where a road's image would run alongside it.
+// bend round gentle rises, plus a toll for straying from a gently bowed
+// line to the goal, so that a road crossing the map slantwise runs as a
+// staircase of long runs and single steps instead of one long straight and a
+// right angle; a turn costs a little, so the steps stay single. Shores and
+// the map's edge are avoided, and so is running along an axis, where a
+// road's image would run alongside it.
 constexpr int kSchritt = 8;
 constexpr int kHuegel = 40;
 constexpr int kHuegelSchritt = 10;
-constexpr int kWenden = 7;
+constexpr int kWenden = 2;
+constexpr int kAbseits = 16;        // per field away from the line
+constexpr int kBogenProzent = 22;   // how far the line bows, of its length
+constexpr int kBogenStuecke = 8;
 constexpr int kAmUfer = 10;
 constexpr int kAmRand = 12;
 constexpr int kNahBild = 40;
@@ -42,9 +49,10 @@ public:
     {
         for (std::size_t i = 0; i < befahrbar.size(); ++i)
             m_bilder[i] = SpiegelbilderVon(raster, zelle(int(i)), spiegelung);
+        const std::vector<bool> rand = aussenRand();
         for (std::size_t i = 0; i < befahrbar.size(); ++i) {
             const QPoint z = zelle(int(i));
-            m_offen[i] = befahrbar[i] && Quellfeld(raster, z, spiegelung).zelle == z && !vierImBild(z);
+            m_offen[i] = befahrbar[i] && !rand[i] && Quellfeld(raster, z, spiegelung).zelle == z && !vierImBild(z);
         }
     }
 
@@ -88,10 +96,11 @@ public:
     // The cheapest way from `start` to `ziel` or to a field beside a road,
     // laid with its images; false when there is none or it would make a
     // double road.
-    bool verbinden(QPoint start, std::optional<QPoint> ziel)
+    bool verbinden(QPoint start, std::optional<QPoint> ziel, Zufallsquelle &zufall)
     {
         if (nebenStrasse(start))
             return false;
+        linieZiehen(start, ziel ? *ziel : naechsteStrasse(start), zufall);
         const auto zustaende = m_offen.size() * 4;
         m_kosten.assign(zustaende, std::numeric_limits<int>::max());
         m_vorher.assign(zustaende, -1);
@@ -121,7 +130,8 @@ public:
                 if (!offen(n) || (nebenStrasse(n) && !anStrasse(n)) || quadratMitBild(z, n))
                     continue;
                 const int ni = m_raster.index(n) * 4 + r;
-                const int kosten = k + schritt(n) + (r != zustand % 4 && zustand / 4 != s ? kWenden : 0);
+                const int kosten = k + schritt(n) + m_abseits[std::size_t(m_raster.index(n))]
+                                   + (r != zustand % 4 && zustand / 4 != s ? kWenden : 0);
                 if (kosten < m_kosten[std::size_t(ni)]) {
                     m_kosten[std::size_t(ni)] = kosten;
                     m_vorher[std::size_t(ni)] = zustand;
@@ -133,6 +143,80 @@ public:
     }
 
 private:
+    // The fields of the outermost row or column of fields in each line of
+    // cells: a road there would hug the map's edge or end on it.
+    std::vector<bool> aussenRand() const
+    {
+        const QSize g = m_raster.groesse();
+        std::vector<bool> rand(std::size_t(g.width()) * std::size_t(g.height()));
+        const auto markieren = [&](QPoint von, QPoint schritt) {
+            for (QPoint z = von; m_raster.imRaster(z); z += schritt)
+                if (m_raster.ort(z)) {
+                    rand[std::size_t(m_raster.index(z))] = true;
+                    return;
+                }
+        };
+        for (int y = 0; y < g.height(); ++y) {
+            markieren({0, y}, {1, 0});
+            markieren({g.width() - 1, y}, {-1, 0});
+        }
+        for (int x = 0; x < g.width(); ++x) {
+            markieren({x, 0}, {0, 1});
+            markieren({x, g.height() - 1}, {0, -1});
+        }
+        return rand;
+    }
+
+    QPoint naechsteStrasse(QPoint z) const
+    {
+        QPoint naechste = z;
+        int bester = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < m_strasse.size(); ++i) {
+            const QPoint d = zelle(int(i)) - z;
+            if (m_strasse[i] && d.x() * d.x() + d.y() * d.y() < bester) {
+                bester = d.x() * d.x() + d.y() * d.y();
+                naechste = zelle(int(i));
+            }
+        }
+        return naechste;
+    }
+
+    // The toll per cell for straying from a line from `a` to `b` bowed to a
+    // random side, as a quadratic curve through a few pieces. Square roots
+    // of integers are exact to the rounding IEEE demands, so every machine
+    // gets the same tolls.
+    void linieZiehen(QPoint a, QPoint b, Zufallsquelle &zufall)
+    {
+        const QPoint d = b - a;
+        const int bogen = int(zufall.unter(2 * kBogenProzent + 1)) - kBogenProzent;
+        const QPoint mitte = (a + b) / 2 + QPoint(-d.y(), d.x()) * bogen / 100;
+        std::array<QPoint, kBogenStuecke + 1> linie;
+        for (int k = 0; k <= kBogenStuecke; ++k) {
+            const int t = k, u = kBogenStuecke - k, n = kBogenStuecke * kBogenStuecke;
+            // In sixteenths of a field, so the curve is smooth between cells.
+            linie[std::size_t(k)] = (a * (u * u) + mitte * (2 * t * u) + b * (t * t)) * 16 / n;
+        }
+        m_abseits.assign(m_offen.size(), 0);
+        for (std::size_t i = 0; i < m_offen.size(); ++i) {
+            if (!m_offen[i])
+                continue;
+            const QPoint p = zelle(int(i)) * 16;
+            std::int64_t naechst = std::numeric_limits<std::int64_t>::max();
+            for (std::size_t k = 0; k < kBogenStuecke; ++k) {
+                const QPoint v = linie[k + 1] - linie[k];
+                const QPoint w = p - linie[k];
+                const std::int64_t laenge = std::int64_t(v.x()) * v.x() + std::int64_t(v.y()) * v.y();
+                const std::int64_t auf = std::int64_t(w.x()) * v.x() + std::int64_t(w.y()) * v.y();
+                const std::int64_t t = laenge > 0 ? std::clamp<std::int64_t>(auf * 256 / laenge, 0, 256) : 0;
+                const std::int64_t ex = std::int64_t(w.x()) * 256 - t * v.x();
+                const std::int64_t ey = std::int64_t(w.y()) * 256 - t * v.y();
+                naechst = std::min(naechst, (ex * ex + ey * ey) / 256);
+            }
+            // The root of `naechst` is in 256ths of a field.
+            m_abseits[i] = int(std::sqrt(double(naechst))) * kAbseits / 256;
+        }
+    }
+
     int schritt(QPoint n) const
     {
         const auto i = std::size_t(m_raster.index(n));
@@ -209,6 +293,7 @@ private:
     std::vector<bool> m_offen;
     std::vector<bool> m_strasse;
     std::vector<Spiegelbilder> m_bilder;   // per cell, itself first
+    std::vector<int> m_abseits;   // per cell, toll for straying from the line
     std::vector<int> m_kosten;
     std::vector<int> m_vorher;
 };
@@ -292,6 +377,6 @@ std::vector<bool> StrassenLegen(const FeldRaster &raster, const std::vector<bool
     // nearest road.
     bool strassen = false;
     for (std::size_t k = 1; k < orte.size(); ++k)
-        strassen |= bau.verbinden(orte[k], strassen ? std::nullopt : std::optional<QPoint>(orte[k - 1]));
+        strassen |= bau.verbinden(orte[k], strassen ? std::nullopt : std::optional<QPoint>(orte[k - 1]), zufall);
     return std::move(bau.strasse());
 }

@@ -94,8 +94,9 @@ bool istBaum(std::uint8_t code)
 }
 
 // Why the road fields are no network of single-lane roads: a field with no
-// road beside it, four road fields in a square (a double road), or more
-// separate networks than `teile` (one per mirror image).
+// road beside it, four road fields in a square (a double road), a field on
+// the outermost row or column of fields (a road along or ending at the map's
+// edge), or more separate networks than `teile` (one per mirror image).
 QString strassenFehler(const TKarte &karte, const FeldRaster &raster, int teile)
 {
     const auto strasse = [&](QPoint z) {
@@ -113,6 +114,13 @@ QString strassenFehler(const TKarte &karte, const FeldRaster &raster, int teile)
                 return QStringLiteral("lone road field %1,%2").arg(x).arg(y);
             if (strasse(z + QPoint(1, 0)) && strasse(z + QPoint(0, 1)) && strasse(z + QPoint(1, 1)))
                 return QStringLiteral("double road at %1,%2").arg(x).arg(y);
+            for (QPoint d : kNachbarn) {
+                QPoint n = z + d;
+                while (raster.imRaster(n) && !raster.ort(n))
+                    n += d;
+                if (!raster.imRaster(n))
+                    return QStringLiteral("road on the edge at %1,%2").arg(x).arg(y);
+            }
             if (gesehen[std::size_t(raster.index(z))])
                 continue;
             ++netze;
@@ -284,7 +292,7 @@ private slots:
     void karteIstUeberallGleich()
     {
         const QByteArray text = KartenText(*erzeugen({}), {});
-        QCOMPARE(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex(), QByteArray("179cc39772fe92aac8d9de336d90ee0d95a8471b"));
+        QCOMPARE(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex(), QByteArray("aa7c6862f606820f6cc2f005c8a2e41bd10c0817"));
     }
 };
 
