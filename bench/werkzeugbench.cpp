@@ -55,8 +55,9 @@ std::unique_ptr<TZendaroMain> FensterMitSechzehnSeiten(bool zufaellig)
 // Strokes of water and of meadow in turns along the rows of a 16-page map,
 // so that every move draws a fresh shore round the field it reaches; each
 // move is stored in the document as part of its stroke's undo step. The
-// arguments are the brush size and, with 1, the round shape: at size 9 every
-// move sweeps a new column of the disc and draws the shore round it.
+// arguments are the brush size, with 1 the round shape (at size 9 every move
+// sweeps a new column of the disc and draws the shore round it), and with 1
+// the mirror mode "vierfach", which paints every move four times.
 void BM_KantenpinselBewegung(benchmark::State &state)
 {
     KartenDokument dokument;
@@ -64,6 +65,8 @@ void BM_KantenpinselBewegung(benchmark::State &state)
     EditierStand stand;
     stand.setPinselGroesse(int(state.range(0)));
     stand.setPinselForm(state.range(1) ? PinselForm::Rund : PinselForm::Eckig);
+    stand.setSpiegelung(state.range(2) ? Spiegelung::Vierfach : Spiegelung::Aus);
+    state.SetLabel(SpiegelungName(stand.spiegelung()).toStdString());
     Werkzeugsteuerung werkzeuge(dokument, stand);
     const FeldRaster raster(dokument.karte());
     const QSize groesse = raster.groesse();
@@ -83,7 +86,11 @@ void BM_KantenpinselBewegung(benchmark::State &state)
         ++i;
     }
 }
-BENCHMARK(BM_KantenpinselBewegung)->Args({1, 0})->Args({9, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KantenpinselBewegung)
+    ->Args({1, 0, 0})
+    ->Args({9, 1, 0})
+    ->Args({9, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // 2 816 fields in one step, with the edge brush, then the repaint of the
 // changed squares that the window shows; with the argument 1 "Zufall" is on,

@@ -48,7 +48,9 @@ void Maler::malen(FeldEntwurf &entwurf, std::span<const QPoint> zellen, Malart a
     variantenStreuen(entwurf, zellen);
     // Whatever order the solver took and whichever variant each field
     // drew, every image then shows its source, turned: exactly symmetric.
+    // Where fields lack images or lie on an axis, the seam is made to fit.
     BilderAngleichen(entwurf, raster, spiegelung);
+    NahtSchliessen(entwurf, raster, spiegelung);
 }
 
 void Maler::eintragen(const FeldEntwurf &entwurf, const QString &befehl)

@@ -91,8 +91,8 @@ std::vector<VorschauFeld> PinselWerkzeug::vorschau(Werkzeugsteuerung &steuerung,
     return PinselVorschau(steuerung, m_stand.pinselAbdruck(zelle));
 }
 
-// The painted fields show even where they keep their code; with the edge
-// brush every field the solver changes shows too.
+// The painted fields and their mirror images show even where they keep
+// their code; with the edge brush every field the solver changes shows too.
 std::vector<VorschauFeld> PinselVorschau(Werkzeugsteuerung &steuerung, std::span<const QPoint> zellen)
 {
     const FeldRaster raster(steuerung.karte());
@@ -101,10 +101,11 @@ std::vector<VorschauFeld> PinselVorschau(Werkzeugsteuerung &steuerung, std::span
     std::vector<VorschauFeld> felder;
     QSet<QPoint> gezeigt;
     for (const QPoint zelle : zellen)
-        if (const std::optional<FeldOrt> ort = raster.ort(zelle); ort && !gezeigt.contains(zelle)) {
-            gezeigt.insert(zelle);
-            felder.push_back({raster.pixel(zelle), entwurf.code(*ort)});
-        }
+        for (const Spiegelbild &bild : SpiegelbilderVon(raster, zelle, steuerung.stand().spiegelung()))
+            if (!gezeigt.contains(bild.zelle)) {
+                gezeigt.insert(bild.zelle);
+                felder.push_back({raster.pixel(bild.zelle), entwurf.code(*raster.ort(bild.zelle))});
+            }
     for (const FeldCode &feld : entwurf.aenderungen()) {
         const QPoint zelle = raster.zelle({feld.seite, feld.feld});
         if (!gezeigt.contains(zelle))

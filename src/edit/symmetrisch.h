@@ -32,6 +32,17 @@ void FelderSymmetrisch(FeldEntwurf &entwurf, const FeldRaster &raster, Spiegelun
 // tile, turned.
 void BilderAngleichen(FeldEntwurf &entwurf, const FeldRaster &raster, Spiegelung spiegelung);
 
+// True where copied images can disagree with the fields beside them: a page
+// of the arrangement is missing, so some fields have no image while their
+// neighbours do, or an axis runs through the middle of a row or column of
+// fields (an odd number of pages and of fields across or down).
+bool NahtMoeglich(const FeldRaster &raster, Spiegelung spiegelung);
+
+// After BilderAngleichen, where NahtMoeglich: the corners round the changed
+// fields become those of their sources and every field round them shows its
+// corners, so no seam is left.
+void NahtSchliessen(FeldEntwurf &entwurf, const FeldRaster &raster, Spiegelung spiegelung);
+
 // "Symmetrisch ergänzen": the fields that copy the source part, turned, and
 // those that make the seam consistent where an axis runs through a row or
 // column of fields; the changes as one list.

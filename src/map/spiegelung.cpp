@@ -156,7 +156,7 @@ std::optional<QPoint> Spiegelpunkt(const FeldRaster &raster, QPoint punkt, bool 
             continue;
         const auto bild = Spiegelzelle(raster, zelle, waagerecht, senkrecht);
         if (!bild)
-            return std::nullopt;
+            continue;
         return *bild + QPoint(waagerecht ? 1 - lage.x() : lage.x(), senkrecht ? 1 - lage.y() : lage.y());
     }
     return std::nullopt;

@@ -78,8 +78,10 @@ std::optional<QPoint> Spiegelzelle(const FeldRaster &raster, QPoint zelle, bool 
 
 // A lattice point between fields (corner i of the field in cell c lies at
 // c + (i % 2, i / 2)) mirrored the same way: the corner of the mirrored field
-// that shows what this corner showed. None where the point is no field's
-// corner or its image lies on none.
+// that shows what this corner showed. Any field round the point whose image
+// is a field carries it there, so a point between a field and a missing page
+// still has the image its field gives. None where no field round the point
+// has an image.
 std::optional<QPoint> Spiegelpunkt(const FeldRaster &raster, QPoint punkt, bool waagerecht, bool senkrecht);
 
 // `zelle` and its images under `spiegelung`; images that are no field are

@@ -1,4 +1,5 @@
 #include "editierstand.h"
+#include "feldformen.h"
 #include "feldecken.h"
 #include "kantenfehler.h"
 #include "karteneigenschaften.h"
@@ -44,22 +45,29 @@ class SpiegelMalenTest : public QObject
 private slots:
     // Random strokes of water, sand, meadow, trees and street, with the
     // brush and as areas, Zufall on or off: the map stays consistent and
-    // exactly symmetric, and each stroke is one undo step.
+    // exactly symmetric, and each stroke is one undo step. A page has an odd
+    // number of rows, so on 1 and 9 pages the middle row of fields is its
+    // own image; on 3, 7 and 14 pages some images fall on missing pages, so
+    // fields beside them have no image while their neighbours do.
     void strokesStaySymmetric_data()
     {
         QTest::addColumn<QString>("modus");
         QTest::addColumn<bool>("zufall");
-        for (const char *modus : {"links-rechts", "oben-unten", "vierfach", "punkt"})
-            for (bool zufall : {false, true})
-                QTest::addRow("%s%s", modus, zufall ? ", Zufall" : "") << modus << zufall;
+        QTest::addColumn<int>("seiten");
+        for (const int seiten : {4, 1, 3, 7, 9, 14})
+            for (const char *modus : {"links-rechts", "oben-unten", "vierfach", "punkt"})
+                for (bool zufall : {false, true})
+                    QTest::addRow("%s%s, %d pages", modus, zufall ? ", Zufall" : "", seiten)
+                        << modus << zufall << seiten;
     }
 
     void strokesStaySymmetric()
     {
         QFETCH(QString, modus);
         QFETCH(bool, zufall);
+        QFETCH(int, seiten);
         KartenDokument dokument;
-        dokument.neu({QStringLiteral("Spiegel"), 60, 4});
+        dokument.neu({QStringLiteral("Spiegel"), 60, std::uint8_t(seiten)});
         EditierStand stand;
         stand.setSpiegelung(*SpiegelungZuName(modus));
         stand.setZufall(zufall);
@@ -67,16 +75,19 @@ private slots:
         const FeldRaster raster(dokument.karte());
         QRandomGenerator zufallsquelle(29);
         const std::uint8_t codes[] = {22, 51, 1, 7, 100, 22, 51};
-        for (int strich = 0; strich < 40; ++strich) {
+        for (int strich = 0; strich < 60; ++strich) {
             stand.setFeldtyp(codes[zufallsquelle.bounded(int(std::size(codes)))]);
             const QPoint start(zufallsquelle.bounded(raster.groesse().width()),
                                zufallsquelle.bounded(raster.groesse().height()));
             const bool flaeche = zufallsquelle.bounded(3) == 0;
+            // A brush of any size and shape, or an area of 4 x 4.
             std::vector<QPoint> zellen;
-            for (int i = 0; i < 4; ++i)
-                for (int j = 0; j < (flaeche ? 4 : 1); ++j)
-                    if (raster.ort(start + QPoint(i, j)))
-                        zellen.push_back(start + QPoint(i, j));
+            const int groesse = 1 + zufallsquelle.bounded(9);
+            const PinselForm form = zufallsquelle.bounded(2) ? PinselForm::Rund : PinselForm::Eckig;
+            for (const QPoint zelle : flaeche ? RechteckZellen(raster, QRect(start, QSize(4, 4)))
+                                              : PinselAbdruck(start, groesse, form))
+                if (raster.ort(zelle))
+                    zellen.push_back(zelle);
             stand.druckBeginnen();
             FeldEntwurf entwurf(dokument.karte());
             maler.malen(entwurf, zellen, flaeche ? Malart::Flaeche : Malart::Pinsel);

@@ -469,6 +469,47 @@ private slots:
         }
     }
 
+    // With a mirror mode the preview shows every image of what a press
+    // would lay, turned as the image asks: hovering with the brush or the
+    // line (meadow on meadow changes nothing but shows all the same), dragging
+    // a rectangle or an ellipse of water.
+    void previewShowsEveryImage_data()
+    {
+        QTest::addColumn<QString>("werkzeug");
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<int>("code");
+        for (const char *werkzeug : {"Pinsel", "Linie", "Rechteck", "Ellipse"})
+            for (const char *modus : {"vierfach", "punkt"})
+                for (const int code : {1, 22})
+                    if (code == 22 || werkzeug[0] == 'P' || werkzeug[0] == 'L')
+                        QTest::addRow("%s, %s, %d", werkzeug, modus, code) << werkzeug << modus << code;
+    }
+
+    void previewShowsEveryImage()
+    {
+        QFETCH(QString, werkzeug);
+        QFETCH(QString, modus);
+        QFETCH(int, code);
+        Werkbank w(4);
+        w.waehlen(werkzeug);
+        w.stand.setPinselGroesse(3);
+        w.stand.setSpiegelung(*SpiegelungZuName(modus));
+        if (werkzeug == u"Pinsel" || werkzeug == u"Linie") {
+            w.bewegen(w.punkt(1, 16 * 4 + 5), code);
+        } else {
+            w.druecken(w.punkt(1, 16 * 2 + 3), code);
+            w.bewegen(w.punkt(1, 16 * 6 + 8), code);
+        }
+        const FeldRaster raster(w.dokument.karte());
+        QHash<QPoint, std::uint8_t> gezeigt;
+        for (const VorschauFeld &feld : w.werkzeuge.vorschau())
+            gezeigt.insert(raster.zelleBei(feld.pixel.center()), feld.code);
+        QVERIFY(gezeigt.size() >= 9 * (modus == u"vierfach" ? 4 : 2));
+        for (auto feld = gezeigt.cbegin(); feld != gezeigt.cend(); ++feld)
+            for (const Spiegelbild &bild : SpiegelbilderVon(raster, feld.key(), w.stand.spiegelung()))
+                QCOMPARE(gezeigt.value(bild.zelle, 0), GespiegelterCode(feld.value(), bild));
+    }
+
     // Brush sizes and the shape tools with the edge brush: "]" twice makes
     // the brush 3 x 3, and one click of water lays 9 fields of pure water.
     // Every painted field keeps the painted terrain (an area: those inside

@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("16 pages, punkt") << "punkt" << 16 << 640 << QPoint(63, 43) << "63,43: 0,0:hv";
         QTest::newRow("3 pages, image on the missing page dropped") << "vierfach" << 3 << 640 << QPoint(0, 0)
                                                                      << "0,0: 31,0:h 0,21:v";
+        // Its right corners are also page 2's, whose image would lie on page 4.
+        QTest::newRow("3 pages, corners shared with a page without images") << "oben-unten" << 3 << 640
+                                                                              << QPoint(15, 3) << "15,3: 15,18:v";
         QTest::newRow("gap column stays on its page's side") << "links-rechts" << 2 << 660 << QPoint(0, 0)
                                                                << "0,0: 32,0:h";
         QTest::newRow("a gap has no images") << "vierfach" << 2 << 660 << QPoint(16, 0) << "";
