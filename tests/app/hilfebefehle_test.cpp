@@ -188,10 +188,12 @@ private slots:
         QVERIFY(boxHilfe);
         pruefen([boxHilfe] { boxHilfe->trigger(); }, inhalt);
         // "&Hilfe" of the properties and options dialogs: their own pages.
-        for (const auto &[dialog, kontext] : {std::pair<QWidget *, quint32>{w->dialog1(), HilfeKontext::Eigenschaften},
-                                              {w->optionenDlg(), HilfeKontext::Optionen}})
+        for (const auto &seite : {std::pair<QWidget *, quint32>{w->dialog1(), HilfeKontext::Eigenschaften},
+                                  {w->optionenDlg(), HilfeKontext::Optionen}}) {
+            QWidget *dialog = seite.first;
             pruefen([dialog] { dialog->findChild<QPushButton *>("BitBtn4")->click(); },
-                    {{HelpSystem::HELP_CONTEXT, kontext}});
+                    {{HelpSystem::HELP_CONTEXT, seite.second}});
+        }
         // The keyword is an empty text, not a missing one.
         QCOMPARE(stichwort.first().second.typeId(), QMetaType::QString);
     }
