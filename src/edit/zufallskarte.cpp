@@ -21,6 +21,17 @@ constexpr int kWaldSchritt = 9;
 constexpr int kWaldRandSchritt = 3;
 constexpr int kArtSchritt = 6;
 constexpr int kFleckSchritt = 5;
+// Per-field jitter, in units of a noise's full range: this much makes the
+// trees thin out over a few fields at a clump's rim and leaves single gaps
+// inside, and scatters variants over their patches instead of filling them
+// round the noise's lattice points, which would show as a grid.
+constexpr std::uint32_t kWaldStreuung = 65536 * 3 / 4;
+constexpr std::uint32_t kFleckStreuung = 65536 * 2;
+// Clearings inside the forests: patches of a field or two, on this share
+// (per cent) of the fields; trees go there only when nothing else is left.
+constexpr int kLichtungSchritt = 4;
+constexpr int kLichtungen = 14;
+constexpr std::uint32_t kNieWald = 1U << 24;
 // Lattice points at least this far from water may turn to sand, so a whole
 // meadow field lies between a shore and a desert's border.
 constexpr int kAbstandWasserSand = 3;
@@ -30,7 +41,7 @@ constexpr int kWaldHoechstens = 75;
 // plain sand that shows a variant.
 constexpr int kBlumen = 18;
 constexpr int kSteine = 9;
-constexpr int kSandVarianten = 40;
+constexpr int kSandVarianten = 30;
 constexpr std::uint8_t kWiese = 1;
 constexpr std::uint8_t kSand = 51;
 constexpr std::uint8_t kStrasse = 100;
@@ -148,17 +159,24 @@ void ZufallskarteErzeugen(TKarte &karte, const ZufallskartenEinstellungen &e)
         raster, wiese, std::clamp(e.strassen, 0, ZufallskartenEinstellungen::MaxStrassen), e.symmetrie, strassenZufall);
 
     // Forest takes the open meadow where a coarse noise is lowest, frayed by
-    // a fine one and a jitter, so clumps have ragged edges, clearings, and
-    // thin out towards their rim; a quarter of the meadow stays open.
+    // a fine one and a strong jitter, so clumps have ragged edges, clearings
+    // and gaps, and thin out towards their rim; a quarter of the meadow stays
+    // open.
     std::vector<int> offen;
     for (int i = 0; i < felder; ++i)
         if (wiese[std::size_t(i)] && !strasse[std::size_t(i)])
             offen.push_back(i);
     const std::vector<std::uint32_t> grob = flecken(raster.groesse(), kWaldSchritt, 0, waldZufall);
-    const std::vector<std::uint32_t> ausfransen = flecken(raster.groesse(), kWaldRandSchritt, 16384, waldZufall);
+    const std::vector<std::uint32_t> ausfransen = flecken(raster.groesse(), kWaldRandSchritt, kWaldStreuung, waldZufall);
+    // Clearings: where a noise of small patches is highest, no tree stands.
+    const std::vector<std::uint32_t> licht = flecken(raster.groesse(), kLichtungSchritt, kFleckStreuung / 4, waldZufall);
+    std::vector<std::uint32_t> sortiert = licht;
+    const auto lichtungRang = sortiert.begin() + std::ptrdiff_t(sortiert.size() * (100 - kLichtungen) / 100);
+    std::nth_element(sortiert.begin(), lichtungRang, sortiert.end());
+    const std::uint32_t lichtungAb = sortiert.empty() ? 0 : *lichtungRang;
     std::vector<std::uint32_t> waldWert(grob.size());
     for (std::size_t i = 0; i < waldWert.size(); ++i)
-        waldWert[i] = 5 * grob[i] + 2 * ausfransen[i];
+        waldWert[i] = 5 * grob[i] + 2 * ausfransen[i] + (licht[i] >= lichtungAb ? kNieWald : 0);
     nachWert(offen, waldWert);
     const std::size_t waldFelder =
         std::min(std::size_t(anteil(e.wald, anzahlFelder)), offen.size() * kWaldHoechstens / 100);
@@ -177,7 +195,7 @@ void ZufallskarteErzeugen(TKarte &karte, const ZufallskartenEinstellungen &e)
         // on the sand: where a patchy noise is highest, by its own noise's
         // bands for the kind.
         const auto flecktVon = [&](std::vector<int> &zellen, int prozent, std::span<const FeldVariante> varianten) {
-            nachWert(zellen, flecken(raster.groesse(), kFleckSchritt, 12000, variantenZufall));
+            nachWert(zellen, flecken(raster.groesse(), kFleckSchritt, kFleckStreuung, variantenZufall));
             std::vector<int> gewaehlt(zellen.end() - std::ptrdiff_t(zellen.size() * std::size_t(prozent) / 100),
                                       zellen.end());
             zellen.resize(zellen.size() - gewaehlt.size());

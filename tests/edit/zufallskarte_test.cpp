@@ -227,6 +227,24 @@ private slots:
                 }
         QVERIFY2(schlicht * 6 >= offen, qPrintable(QStringLiteral("%1 of %2").arg(schlicht).arg(offen)));
 
+        // Forests are no solid blocks: of the fields with trees on three
+        // sides or more, one in twelve at least is a gap (solid clumps gave
+        // one in thirty).
+        const auto baum = [&](QPoint z) {
+            const auto ort = raster.ort(z);
+            return ort && istBaum(karte->Felder[ort->seite][std::size_t(ort->feld)]);
+        };
+        int umringt = 0, luecken = 0;
+        for (int y = 0; y < raster.groesse().height(); ++y)
+            for (int x = 0; x < raster.groesse().width(); ++x)
+                if (raster.ort({x, y})
+                    && std::count_if(kNachbarn.begin(), kNachbarn.end(), [&](QPoint d) { return baum(QPoint(x, y) + d); })
+                           >= 3) {
+                    ++umringt;
+                    luecken += !baum({x, y});
+                }
+        QVERIFY2(umringt < 20 || luecken * 12 >= umringt, qPrintable(QStringLiteral("%1 gaps of %2").arg(luecken).arg(umringt)));
+
         // Same settings, same bytes; another seed, another map.
         QCOMPARE(KartenText(*erzeugen(e), {}), KartenText(*karte, {}));
         ZufallskartenEinstellungen andere = e;
@@ -292,7 +310,7 @@ private slots:
     void karteIstUeberallGleich()
     {
         const QByteArray text = KartenText(*erzeugen({}), {});
-        QCOMPARE(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex(), QByteArray("aa7c6862f606820f6cc2f005c8a2e41bd10c0817"));
+        QCOMPARE(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex(), QByteArray("14f95b5ad906373c286128e42e06292ecb5bf85d"));
     }
 };
 
