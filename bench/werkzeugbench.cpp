@@ -63,8 +63,7 @@ void BM_KantenpinselBewegung(benchmark::State &state)
     KartenDokument dokument;
     dokument.neu({QString(), 0, 16});
     EditierStand stand;
-    stand.setPinselGroesse(int(state.range(0)));
-    stand.setPinselForm(state.range(1) ? PinselForm::Rund : PinselForm::Eckig);
+    stand.setPinsel({int(state.range(0)), state.range(1) ? PinselForm::Rund : PinselForm::Eckig});
     stand.setSpiegelung(state.range(2) ? Spiegelung::Vierfach : Spiegelung::Aus);
     state.SetLabel(SpiegelungName(stand.spiegelung()).toStdString());
     Werkzeugsteuerung werkzeuge(dokument, stand);
@@ -206,8 +205,7 @@ BENCHMARK(BM_FensterSeiteEinfuegen)->Unit(benchmark::kMillisecond);
 void BM_FensterPinselZug(benchmark::State &state)
 {
     auto w = FensterMitSechzehnSeiten(false);
-    w->editierStand().setPinselGroesse(int(state.range(0)));
-    w->editierStand().setPinselForm(PinselForm::Rund);
+    w->editierStand().setPinsel({int(state.range(0)), PinselForm::Rund});
     const FeldRaster raster(w->dokument()->karte());
     const QSize groesse = raster.groesse();
     const int felder = groesse.width() * groesse.height();

@@ -70,7 +70,7 @@ void TStandardleiste::werkzeugOptionenZeigen(Werkzeug &werkzeug)
     delete m_optionen;
     m_optionen = nullptr;
     const WerkzeugOptionen optionen = werkzeug.optionen();
-    if (optionen.zahlen.empty() && optionen.aktionen.isEmpty())
+    if (optionen.zahlen.empty() && optionen.wahlen.empty())
         return;
     m_optionen = new QWidget(this);
     m_optionen->setObjectName(QStringLiteral("WerkzeugOptionen"));
@@ -79,7 +79,8 @@ void TStandardleiste::werkzeugOptionenZeigen(Werkzeug &werkzeug)
     reihe->setSpacing(2);
     for (const WerkzeugZahl &zahl : optionen.zahlen) {
         auto *feld = new QSpinBox(m_optionen);
-        feld->setRange(zahl.minimum, zahl.maximum);
+        const auto [minimum, maximum] = zahl.einstellung.bereich().value();
+        feld->setRange(minimum, maximum);
         feld->setValue(zahl.wert());
         feld->setToolTip(zahl.tipp);
         feld->setFocusPolicy(Qt::ClickFocus);
@@ -88,15 +89,16 @@ void TStandardleiste::werkzeugOptionenZeigen(Werkzeug &werkzeug)
         connect(&werkzeug, &Werkzeug::statusGeaendert, feld, [feld, wert = zahl.wert] { feld->setValue(wert()); });
         reihe->addWidget(feld);
     }
-    for (QAction *aktion : optionen.aktionen) {
-        auto *knopf = new QToolButton(m_optionen);
-        knopf->setDefaultAction(aktion);
-        knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        knopf->setAutoRaise(true);
-        knopf->setFocusPolicy(Qt::NoFocus);
-        knopf->setFixedHeight(kKnopf.height());
-        reihe->addWidget(knopf);
-    }
+    for (const WerkzeugWahl &wahl : optionen.wahlen)
+        for (QAction *aktion : wahl.aktionen) {
+            auto *knopf = new QToolButton(m_optionen);
+            knopf->setDefaultAction(aktion);
+            knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            knopf->setAutoRaise(true);
+            knopf->setFocusPolicy(Qt::NoFocus);
+            knopf->setFixedHeight(kKnopf.height());
+            reihe->addWidget(knopf);
+        }
     m_optionen->adjustSize();
     m_optionen->move(m_optionenX, kKnopfOben);
     m_optionen->show();

@@ -7,6 +7,7 @@
 #include "spiegelbefehle.h"
 #include "standardleiste.h"
 #include "uebersicht.h"
+#include "werkzeugsteuerung.h"
 #include "zuletzt.h"
 
 #include <QGuiApplication>
@@ -79,17 +80,7 @@ void TZendaroMain::einstellungenBinden()
                       [this](const int &code) { AktuellenFeldtypSetzen(std::uint8_t(code)); });
     liste.binden({QStringLiteral("editor/kantenAutomatisch"), true}, Menue.KantenAutomatisch1);
     liste.binden({QStringLiteral("editor/zufall"), false}, Menue.Zufall1);
-    liste.binden<int>({QStringLiteral("editor/pinselgroesse"), MinPinselGroesse, MinPinselGroesse, MaxPinselGroesse},
-                      [this] { return editierStand().pinselGroesse(); },
-                      [this](const int &groesse) { editierStand().setPinselGroesse(groesse); });
-    liste.binden<QString>({QStringLiteral("editor/pinselform"), QStringLiteral("eckig")},
-                          [this] {
-                              return QString::fromLatin1(editierStand().pinselForm() == PinselForm::Rund ? "rund"
-                                                                                                          : "eckig");
-                          },
-                          [this](const QString &form) {
-                              editierStand().setPinselForm(form == u"rund" ? PinselForm::Rund : PinselForm::Eckig);
-                          });
+    Werkzeuge->einstellungenBinden(liste);
     SpiegelungEinstellungBinden(liste, editierStand());
     const auto ordner = [&](const QString &schluessel, DateiDialog *dialog) {
         liste.binden<QString>({schluessel, {}}, [dialog] { return dialog->directory().absolutePath(); },

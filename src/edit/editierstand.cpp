@@ -1,7 +1,5 @@
 #include "editierstand.h"
 
-#include <algorithm>
-
 void EditierStand::setFeldtyp(std::uint8_t code)
 {
     m_feldtyp = code;
@@ -21,20 +19,11 @@ void EditierStand::setZufall(bool an)
     m_zufall = an;
 }
 
-void EditierStand::setPinselGroesse(int groesse)
+void EditierStand::setPinsel(const Pinsel &pinsel)
 {
-    groesse = std::clamp(groesse, MinPinselGroesse, MaxPinselGroesse);
-    if (groesse == m_pinselGroesse)
+    if (pinsel == m_pinsel)
         return;
-    m_pinselGroesse = groesse;
-    emit pinselGeaendert();
-}
-
-void EditierStand::setPinselForm(PinselForm form)
-{
-    if (form == m_pinselForm)
-        return;
-    m_pinselForm = form;
+    m_pinsel = pinsel;
     emit pinselGeaendert();
 }
 

@@ -6,6 +6,23 @@
 #include <QObject>
 
 #include <cstdint>
+#include <span>
+#include <vector>
+
+// The brush that "Pinsel" and "Linie" paint with. "Pinsel" offers its
+// options on the tool bar and keeps them in the settings.
+struct Pinsel
+{
+    // Fields across.
+    int groesse = MinPinselGroesse;
+    PinselForm form = PinselForm::Eckig;
+
+    bool operator==(const Pinsel &) const = default;
+    // The cells the brush covers with `mitte` under the pointer.
+    std::vector<QPoint> abdruck(QPoint mitte) const { return PinselAbdruck(mitte, groesse, form); }
+    // The cells it sweeps along `weg`, without the footprint at its start.
+    std::vector<QPoint> spur(std::span<const QPoint> weg) const { return PinselSpur(weg, groesse, form); }
+};
 
 // What every tool paints with and every part of the window shows: the
 // current tile, the switches "Kanten automatisch" and "Zufall", and the press
@@ -30,17 +47,8 @@ public:
     bool zufall() const { return m_zufall; }
     void setZufall(bool an);
 
-    // The brush that "Pinsel" and "Linie" paint with: 1 to 9 fields across,
-    // square or round.
-    int pinselGroesse() const { return m_pinselGroesse; }
-    void setPinselGroesse(int groesse);
-    PinselForm pinselForm() const { return m_pinselForm; }
-    void setPinselForm(PinselForm form);
-    // The cells the brush covers with `mitte` under the pointer.
-    std::vector<QPoint> pinselAbdruck(QPoint mitte) const
-    {
-        return PinselAbdruck(mitte, m_pinselGroesse, m_pinselForm);
-    }
+    const Pinsel &pinsel() const { return m_pinsel; }
+    void setPinsel(const Pinsel &pinsel);
     // Every painting tool lays its result in all mirror images of this mode.
     Spiegelung spiegelung() const { return m_spiegelung; }
     void setSpiegelung(Spiegelung spiegelung);
@@ -71,8 +79,7 @@ private:
     std::uint8_t m_feldtyp = 1;
     bool m_kanten = true;
     bool m_zufall = false;
-    int m_pinselGroesse = 1;
-    PinselForm m_pinselForm = PinselForm::Eckig;
+    Pinsel m_pinsel;
     Spiegelung m_spiegelung = Spiegelung::Aus;
     int m_druck = 0;
     int m_letzterDruck = 0;

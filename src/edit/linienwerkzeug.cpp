@@ -40,14 +40,14 @@ void LinienWerkzeug::abbrechen(Werkzeugsteuerung &steuerung)
 
 std::vector<VorschauFeld> LinienWerkzeug::vorschau(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    return PinselVorschau(steuerung, steuerung.stand().pinselAbdruck(zelle));
+    return PinselVorschau(steuerung, steuerung.stand().pinsel().abdruck(zelle));
 }
 
 std::vector<QPoint> LinienWerkzeug::zellen(Werkzeugsteuerung &steuerung) const
 {
-    const EditierStand &stand = steuerung.stand();
-    std::vector<QPoint> linie = stand.pinselAbdruck(m_anfang);
-    const std::vector<QPoint> spur = PinselSpur(FeldLinie4(m_anfang, m_ende), stand.pinselGroesse(), stand.pinselForm());
+    const Pinsel &pinsel = steuerung.stand().pinsel();
+    std::vector<QPoint> linie = pinsel.abdruck(m_anfang);
+    const std::vector<QPoint> spur = pinsel.spur(FeldLinie4(m_anfang, m_ende));
     linie.insert(linie.end(), spur.begin(), spur.end());
     return linie;
 }

@@ -11,7 +11,20 @@
 #include <QActionGroup>
 #include <QSet>
 
+#include <algorithm>
 #include <tuple>
+
+namespace {
+
+// The brush as the tool bar and the keys change it: within its range.
+void GroesseSetzen(EditierStand &stand, int groesse)
+{
+    Pinsel pinsel = stand.pinsel();
+    pinsel.groesse = std::clamp(groesse, MinPinselGroesse, MaxPinselGroesse);
+    stand.setPinsel(pinsel);
+}
+
+} // namespace
 
 PinselWerkzeug::PinselWerkzeug(Werkzeugsteuerung &steuerung)
     : Werkzeug({QStringLiteral("Pinsel"), QStringLiteral("Pinsel"), QStringLiteral("&Pinsel"),
@@ -24,18 +37,23 @@ PinselWerkzeug::PinselWerkzeug(Werkzeugsteuerung &steuerung)
 {
     m_kleiner->setShortcut(QKeySequence(Qt::Key_BracketLeft));
     m_groesser->setShortcut(QKeySequence(Qt::Key_BracketRight));
-    connect(m_kleiner, &QAction::triggered, this, [this] { m_stand.setPinselGroesse(m_stand.pinselGroesse() - 1); });
-    connect(m_groesser, &QAction::triggered, this, [this] { m_stand.setPinselGroesse(m_stand.pinselGroesse() + 1); });
-    for (const auto &[aktion, form, tipp] :
-         {std::tuple(m_eckig, PinselForm::Eckig, "Pinselform eckig: ein Quadrat von Feldern"),
-          std::tuple(m_rund, PinselForm::Rund, "Pinselform rund: eine Scheibe von Feldern")}) {
+    connect(m_kleiner, &QAction::triggered, this, [this] { GroesseSetzen(m_stand, m_stand.pinsel().groesse - 1); });
+    connect(m_groesser, &QAction::triggered, this, [this] { GroesseSetzen(m_stand, m_stand.pinsel().groesse + 1); });
+    for (const auto &[aktion, form, name, tipp] :
+         {std::tuple(m_eckig, PinselForm::Eckig, "eckig", "Pinselform eckig: ein Quadrat von Feldern"),
+          std::tuple(m_rund, PinselForm::Rund, "rund", "Pinselform rund: eine Scheibe von Feldern")}) {
         aktion->setCheckable(true);
+        aktion->setData(QString::fromLatin1(name));
         aktion->setToolTip(QString::fromUtf8(tipp));
         m_formen->addAction(aktion);
-        connect(aktion, &QAction::triggered, this, [this, f = form] { m_stand.setPinselForm(f); });
+        connect(aktion, &QAction::triggered, this, [this, f = form] {
+            Pinsel pinsel = m_stand.pinsel();
+            pinsel.form = f;
+            m_stand.setPinsel(pinsel);
+        });
     }
     const auto zeigen = [this] {
-        (m_stand.pinselForm() == PinselForm::Rund ? m_rund : m_eckig)->setChecked(true);
+        (m_stand.pinsel().form == PinselForm::Rund ? m_rund : m_eckig)->setChecked(true);
         emit statusGeaendert();
     };
     zeigen();
@@ -45,21 +63,23 @@ PinselWerkzeug::PinselWerkzeug(Werkzeugsteuerung &steuerung)
 // A brush of one field is round and square alike: its name says all.
 QString PinselWerkzeug::statusText() const
 {
-    const int groesse = m_stand.pinselGroesse();
-    if (groesse == 1)
+    const Pinsel &pinsel = m_stand.pinsel();
+    if (pinsel.groesse == 1)
         return info().name;
     return QStringLiteral("%1 %2 × %2, %3")
         .arg(info().name)
-        .arg(groesse)
-        .arg(m_stand.pinselForm() == PinselForm::Rund ? QStringLiteral("rund") : QStringLiteral("eckig"));
+        .arg(pinsel.groesse)
+        .arg(pinsel.form == PinselForm::Rund ? QStringLiteral("rund") : QStringLiteral("eckig"));
 }
 
 WerkzeugOptionen PinselWerkzeug::optionen() const
 {
-    WerkzeugZahl groesse{QStringLiteral("Pinselgröße in Feldern ([ kleiner, ] größer)"), MinPinselGroesse,
-                         MaxPinselGroesse, [this] { return m_stand.pinselGroesse(); },
-                         [this](int wert) { m_stand.setPinselGroesse(wert); }};
-    return {{groesse}, {m_eckig, m_rund}, {m_kleiner, m_groesser}};
+    WerkzeugZahl groesse{{QStringLiteral("editor/pinselgroesse"), MinPinselGroesse, MinPinselGroesse, MaxPinselGroesse},
+                         QStringLiteral("Pinselgröße in Feldern ([ kleiner, ] größer)"),
+                         [this] { return m_stand.pinsel().groesse; },
+                         [this](int wert) { GroesseSetzen(m_stand, wert); }};
+    WerkzeugWahl form{{QStringLiteral("editor/pinselform"), QStringLiteral("eckig")}, {m_eckig, m_rund}};
+    return {{groesse}, {form}, {m_kleiner, m_groesser}};
 }
 
 // Shift: a line from the field painted last, as if dragged there.
@@ -67,10 +87,9 @@ bool PinselWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
     if (steuerung.tasten().testFlag(Qt::ShiftModifier) && m_letzte) {
         const std::vector<QPoint> weg = FeldLinie4(*m_letzte, zelle);
-        steuerung.malen(PinselSpur(weg, m_stand.pinselGroesse(), m_stand.pinselForm()), Malart::Pinsel,
-                        KartenDokument::malenText());
+        steuerung.malen(m_stand.pinsel().spur(weg), Malart::Pinsel, KartenDokument::malenText());
     } else {
-        steuerung.malen(m_stand.pinselAbdruck(zelle), Malart::Pinsel, KartenDokument::malenText());
+        steuerung.malen(m_stand.pinsel().abdruck(zelle), Malart::Pinsel, KartenDokument::malenText());
     }
     m_letzte = zelle;
     if (FeldRaster(steuerung.karte()).ort(zelle))
@@ -81,14 +100,13 @@ bool PinselWerkzeug::druecken(Werkzeugsteuerung &steuerung, QPoint zelle)
 void PinselWerkzeug::ziehen(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
     const std::vector<QPoint> weg = FeldLinie(m_letzte.value_or(zelle), zelle);
-    steuerung.malen(PinselSpur(weg, m_stand.pinselGroesse(), m_stand.pinselForm()), Malart::Pinsel,
-                    KartenDokument::malenText());
+    steuerung.malen(m_stand.pinsel().spur(weg), Malart::Pinsel, KartenDokument::malenText());
     m_letzte = zelle;
 }
 
 std::vector<VorschauFeld> PinselWerkzeug::vorschau(Werkzeugsteuerung &steuerung, QPoint zelle)
 {
-    return PinselVorschau(steuerung, m_stand.pinselAbdruck(zelle));
+    return PinselVorschau(steuerung, m_stand.pinsel().abdruck(zelle));
 }
 
 // The painted fields and their mirror images show even where they keep

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "einstellung.h"
+
 #include <QKeySequence>
 #include <QObject>
 #include <QPoint>
@@ -42,22 +44,31 @@ struct WerkzeugInfo
     quint32 hilfe = 0;
 };
 
-// A number among a tool's options, shown on the tool bar as a field.
+// A number among a tool's options: a field on the tool bar within the
+// range of its setting, which keeps it.
 struct WerkzeugZahl
 {
+    Einstellung<int> einstellung;
     QString tipp;
-    int minimum = 0;
-    int maximum = 0;
     std::function<int()> wert;
     std::function<void(int)> setzen;
 };
 
+// One of a few choices among a tool's options: checkable, exclusive actions
+// on the tool bar, each carrying as data the name its setting keeps.
+struct WerkzeugWahl
+{
+    Einstellung<QString> einstellung;
+    QList<QAction *> aktionen;
+};
+
 // What a tool shows on the tool bar while it is chosen (number fields, then
-// the actions), and actions whose keys work whatever tool is chosen.
+// choices) and keeps in the settings, and actions whose keys work whatever
+// tool is chosen. An option declared here needs nothing in the window.
 struct WerkzeugOptionen
 {
     std::vector<WerkzeugZahl> zahlen;
-    QList<QAction *> aktionen;
+    std::vector<WerkzeugWahl> wahlen;
     QList<QAction *> tasten;
 };
 

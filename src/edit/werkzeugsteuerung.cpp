@@ -46,6 +46,29 @@ QAction *Werkzeugsteuerung::aktion(QStringView id) const
     return nullptr;
 }
 
+void Werkzeugsteuerung::einstellungenBinden(Einstellungsliste &liste) const
+{
+    for (const Werkzeug *werkzeug : m_werkzeuge) {
+        const WerkzeugOptionen optionen = werkzeug->optionen();
+        for (const WerkzeugZahl &zahl : optionen.zahlen)
+            liste.binden<int>(zahl.einstellung, zahl.wert, [setzen = zahl.setzen](const int &wert) { setzen(wert); });
+        for (const WerkzeugWahl &wahl : optionen.wahlen)
+            liste.binden<QString>(
+                wahl.einstellung,
+                [aktionen = wahl.aktionen] {
+                    for (const QAction *aktion : aktionen)
+                        if (aktion->isChecked())
+                            return aktion->data().toString();
+                    return QString();
+                },
+                [aktionen = wahl.aktionen](const QString &name) {
+                    for (QAction *aktion : aktionen)
+                        if (aktion->data().toString() == name)
+                            aktion->trigger();
+                });
+    }
+}
+
 const TKarte &Werkzeugsteuerung::karte() const
 {
     return m_dokument.karte();

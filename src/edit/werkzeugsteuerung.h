@@ -14,6 +14,7 @@
 #include <vector>
 
 class EditierStand;
+class Einstellungsliste;
 class KartenDokument;
 class QActionGroup;
 
@@ -38,6 +39,8 @@ public:
     // The action of the tool with this id (WerkzeugInfo::id); none if unknown.
     QAction *aktion(QStringView id) const;
     Werkzeug &werkzeug() const { return *m_werkzeug; }
+    // Binds the settings of the tools' options.
+    void einstellungenBinden(Einstellungsliste &liste) const;
 
     // The pointer: a press of the painting button, moves with or without it
     // held, its release, and leaving the pages; `tasten` are the modifier

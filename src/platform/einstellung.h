@@ -31,6 +31,8 @@ public:
 
     const QString &schluessel() const { return m_schluessel; }
     const T &vorgabe() const { return m_vorgabe; }
+    // The smallest and largest value of a number, if it has a range.
+    const std::optional<std::pair<T, T>> &bereich() const { return m_bereich; }
 
     T lesen(QSettings &speicher) const;
     // Stored at once, for values that must not wait for the end.

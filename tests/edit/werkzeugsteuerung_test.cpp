@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <QSignalSpy>
@@ -492,7 +493,7 @@ private slots:
         QFETCH(int, code);
         Werkbank w(4);
         w.waehlen(werkzeug);
-        w.stand.setPinselGroesse(3);
+        w.stand.setPinsel({3, PinselForm::Eckig});
         w.stand.setSpiegelung(*SpiegelungZuName(modus));
         if (werkzeug == u"Pinsel" || werkzeug == u"Linie") {
             w.bewegen(w.punkt(1, 16 * 4 + 5), code);
@@ -554,17 +555,16 @@ private slots:
         const FeldRaster raster(w.dokument.karte());
         // A lake to paint beside, made before the press under test.
         w.stand.setFeldtyp(22);
-        w.stand.setPinselGroesse(5);
+        w.stand.setPinsel({5, PinselForm::Eckig});
         w.werkzeuge.druecken(raster.pixel({12, 14}).center());
         w.werkzeuge.loslassen(raster.pixel({12, 14}).center());
-        w.stand.setPinselGroesse(1);
-        w.stand.setPinselForm(rund ? PinselForm::Rund : PinselForm::Eckig);
+        w.stand.setPinsel({1, rund ? PinselForm::Rund : PinselForm::Eckig});
         QAction *groesserTaste = w.werkzeuge.werkzeuge().front()->optionen().tasten.last();
         for (int i = 0; i < groesser; ++i)
             groesserTaste->trigger();
-        QCOMPARE(w.stand.pinselGroesse(), 1 + groesser);
-        const int groesse = w.stand.pinselGroesse();
-        const PinselForm form = w.stand.pinselForm();
+        QCOMPARE(w.stand.pinsel().groesse, 1 + groesser);
+        const int groesse = w.stand.pinsel().groesse;
+        const PinselForm form = w.stand.pinsel().form;
         if (shift) {
             w.druecken(raster.pixel(von).center(), code);
             w.werkzeuge.loslassen(raster.pixel(von).center());
@@ -621,6 +621,48 @@ private slots:
                 if (const auto ort = raster.ort({x, y}); ort && !erlaubt.contains({x, y}))
                     QCOMPARE(w.karte().Felder[ort->seite][ort->feld], vorher.Felder[ort->seite][ort->feld]);
         QCOMPARE(w.schritte().size(), qsizetype(1));
+    }
+
+    // The tools' options are kept under their keys: read into the editing
+    // state, shown by the choices, written back as read; a size out of range
+    // or an unknown shape leaves the default.
+    void toolOptionsKeptInTheSettings_data()
+    {
+        QTest::addColumn<QVariant>("groesse");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("erwartet");
+        QTest::addColumn<QString>("erwarteteForm");
+        QTest::newRow("4 rund") << QVariant(4) << "rund" << 4 << "rund";
+        QTest::newRow("9 eckig") << QVariant(9) << "eckig" << 9 << "eckig";
+        QTest::newRow("10, dreieckig") << QVariant(10) << "dreieckig" << 1 << "eckig";
+        QTest::newRow("0, no text") << QVariant(0) << "" << 1 << "eckig";
+    }
+
+    void toolOptionsKeptInTheSettings()
+    {
+        QFETCH(QVariant, groesse);
+        QFETCH(QString, form);
+        QFETCH(int, erwartet);
+        QFETCH(QString, erwarteteForm);
+        QTemporaryDir ordner;
+        QSettings gelesen(ordner.filePath(QStringLiteral("gelesen.ini")), QSettings::IniFormat);
+        gelesen.setValue(QStringLiteral("editor/pinselgroesse"), groesse);
+        gelesen.setValue(QStringLiteral("editor/pinselform"), form);
+        Werkbank w(1);
+        Einstellungsliste liste;
+        w.werkzeuge.einstellungenBinden(liste);
+        QCOMPARE(liste.schluessel(), QStringList({"editor/pinselgroesse", "editor/pinselform"}));
+        liste.lesen(gelesen);
+        QCOMPARE(w.stand.pinsel().groesse, erwartet);
+        QCOMPARE(w.stand.pinsel().form, erwarteteForm == u"rund" ? PinselForm::Rund : PinselForm::Eckig);
+        const WerkzeugOptionen optionen = w.werkzeuge.werkzeuge().front()->optionen();
+        QCOMPARE(optionen.zahlen.front().wert(), erwartet);
+        for (const QAction *wahl : optionen.wahlen.front().aktionen)
+            QCOMPARE(wahl->isChecked(), wahl->data().toString() == erwarteteForm);
+        QSettings geschrieben(ordner.filePath(QStringLiteral("geschrieben.ini")), QSettings::IniFormat);
+        liste.schreiben(geschrieben);
+        QCOMPARE(geschrieben.value(QStringLiteral("editor/pinselgroesse")).toInt(), erwartet);
+        QCOMPARE(geschrieben.value(QStringLiteral("editor/pinselform")).toString(), erwarteteForm);
     }
 
     // The list the menu, tool bar and status bar are built from: every tool
