@@ -276,6 +276,8 @@ void ansichtMenue(QMenuBar &leiste, HauptMenue &m)
     m.Uebersicht1->setCheckable(true);
     m.Kantenfehler1 = punkt(ansicht, "Kantenfehler1", QStringLiteral("Kantenfehler &zeigen"), K::KantenfehlerZeigen);
     m.Kantenfehler1->setCheckable(true);
+    m.Spiegelfehler1 = punkt(ansicht, "Spiegelfehler1", QStringLiteral("S&piegelfehler zeigen"), K::Kartenstatistik, false);
+    m.Spiegelfehler1->setCheckable(true);
     m.Kartenstatistik1 = punkt(ansicht, "Kartenstatistik1", QStringLiteral("Karte&nstatistik"), K::Kartenstatistik);
     m.Kartenstatistik1->setCheckable(true);
 }

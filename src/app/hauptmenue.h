@@ -37,6 +37,9 @@ struct HauptMenue
     QAction *Drehen1 = nullptr;
     QAction *Ersetzen1 = nullptr;
     QAction *Kartenstatistik1 = nullptr;
+    // Marks the fields off the mirror mode's symmetry; the statistics dock
+    // enables it and shows it as its check box too.
+    QAction *Spiegelfehler1 = nullptr;
     QAction *Eigenschaften1 = nullptr;
     QAction *Zufallskarte1 = nullptr;
     QAction *Gestalter1 = nullptr;

@@ -9,7 +9,7 @@
 void StatistikDockVerbinden(const KartenDokument &dokument, const EditierStand &stand, const HauptMenue &menue,
                             KartenAnsicht &ansicht, QMainWindow &fenster)
 {
-    auto *dock = new KartenStatistikDock(dokument, stand, &fenster);
+    auto *dock = new KartenStatistikDock(dokument, stand, *menue.Spiegelfehler1, &fenster);
     fenster.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();
     QObject::connect(menue.Kartenstatistik1, &QAction::toggled, dock, &QWidget::setVisible);

@@ -2,10 +2,12 @@
 #include "kartendokument.h"
 #include "kartenstatistikdock.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 Q_DECLARE_METATYPE(BereichsArt)
@@ -24,7 +26,8 @@ private slots:
         KartenDokument dokument;
         dokument.neu({QStringLiteral("Test"), 50, 4});
         EditierStand stand;
-        KartenStatistikDock dock(dokument, stand);
+        QAction zeigen;
+        KartenStatistikDock dock(dokument, stand, zeigen);
         dock.show();
         QCOMPARE(dock.statistik().bereiche.size(), std::size_t(4));
         QCOMPARE(dock.statistik().gesamt[FeldGruppe::Wiese], 704);
@@ -38,6 +41,16 @@ private slots:
         QVERIFY(dock.hervorgehoben(1, FeldGruppe::Wasser));
         QVERIFY(!dock.hervorgehoben(0, FeldGruppe::Wasser));
         QVERIFY(!dock.hervorgehoben(1, FeldGruppe::Sand));
+        // Areas are rows, groups columns; the odd share is shaded.
+        auto *tabelle = dock.findChild<QTableWidget *>("StatistikTabelle");
+        QCOMPARE(tabelle->rowCount(), 5);
+        QCOMPARE(tabelle->columnCount(), AnzahlFeldGruppen + 1);
+        QCOMPARE(tabelle->verticalHeaderItem(2)->text(), QStringLiteral("Seite 2"));
+        const int wasserSpalte = 1 + int(FeldGruppe::Wasser);
+        QCOMPARE(tabelle->horizontalHeaderItem(wasserSpalte)->text(), QStringLiteral("wasser"));
+        QCOMPARE(tabelle->item(2, wasserSpalte)->text(), QStringLiteral("11,4 %"));
+        QVERIFY(tabelle->item(2, wasserSpalte)->background().style() != Qt::NoBrush);
+        QVERIFY(tabelle->item(1, wasserSpalte)->background().style() == Qt::NoBrush);
         QVERIFY(dock.findChild<QLabel *>("FlaechenLabel")->text().contains(QStringLiteral("Gewässer: 1")));
 
         // Hidden, it counts nothing; shown again, it catches up.
@@ -48,19 +61,22 @@ private slots:
         QCOMPARE(dock.statistik().gesamt[FeldGruppe::Wasser], 0);
     }
 
-    // A mirror mode decides the areas over the dock's own choice, which
-    // comes back when the mode is switched off.
+    // A mirror mode decides the areas, and their names, over the dock's own
+    // choice, which comes back when the mode is switched off.
     void areasFollowTheMirrorMode_data()
     {
         QTest::addColumn<Spiegelung>("spiegelung");
         QTest::addColumn<int>("gewaehlt");   // index in the combo box
         QTest::addColumn<BereichsArt>("art");
-        QTest::addColumn<int>("anzahl");
-        QTest::newRow("aus: Viertel gewählt") << Spiegelung::Aus << 2 << BereichsArt::Viertel << 4;
-        QTest::newRow("links-rechts") << Spiegelung::LinksRechts << 2 << BereichsArt::Haelften << 2;
-        QTest::newRow("oben-unten") << Spiegelung::ObenUnten << 0 << BereichsArt::HaelftenObenUnten << 2;
-        QTest::newRow("vierfach") << Spiegelung::Vierfach << 0 << BereichsArt::Viertel << 4;
-        QTest::newRow("punkt") << Spiegelung::Punkt << 2 << BereichsArt::Haelften << 2;
+        QTest::addColumn<QStringList>("namen");
+        const QStringList haelften{"Karte", "links", "rechts"};
+        const QStringList viertel{"Karte", "oben links", "oben rechts", "unten links", "unten rechts"};
+        QTest::newRow("aus: Viertel gewählt") << Spiegelung::Aus << 2 << BereichsArt::Viertel << viertel;
+        QTest::newRow("links-rechts") << Spiegelung::LinksRechts << 2 << BereichsArt::Haelften << haelften;
+        QTest::newRow("oben-unten") << Spiegelung::ObenUnten << 0 << BereichsArt::HaelftenObenUnten
+                                    << QStringList{"Karte", "oben", "unten"};
+        QTest::newRow("vierfach") << Spiegelung::Vierfach << 0 << BereichsArt::Viertel << viertel;
+        QTest::newRow("punkt") << Spiegelung::Punkt << 2 << BereichsArt::Haelften << haelften;
     }
 
     void areasFollowTheMirrorMode()
@@ -68,17 +84,23 @@ private slots:
         QFETCH(Spiegelung, spiegelung);
         QFETCH(int, gewaehlt);
         QFETCH(BereichsArt, art);
-        QFETCH(int, anzahl);
+        QFETCH(QStringList, namen);
         KartenDokument dokument;
         dokument.neu({QStringLiteral("Test"), 0, 4});
         EditierStand stand;
-        KartenStatistikDock dock(dokument, stand);
+        QAction zeigen;
+        KartenStatistikDock dock(dokument, stand, zeigen);
         auto *combo = dock.findChild<QComboBox *>("BereicheCombo");
         combo->setCurrentIndex(gewaehlt);
         dock.show();
         stand.setSpiegelung(spiegelung);
         QCOMPARE(dock.bereichsArt(), art);
-        QCOMPARE(int(dock.statistik().bereiche.size()), anzahl);
+        auto *tabelle = dock.findChild<QTableWidget *>("StatistikTabelle");
+        QStringList zeilen;
+        for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile)
+            zeilen << tabelle->verticalHeaderItem(zeile)->text();
+        QCOMPARE(zeilen, namen);
+        QCOMPARE(int(dock.statistik().bereiche.size()) + 1, namen.size());
         QCOMPARE(combo->isVisible(), spiegelung == Spiegelung::Aus);
 
         stand.setSpiegelung(Spiegelung::Aus);
@@ -87,17 +109,22 @@ private slots:
     }
 
     // The faults are counted while a mode is on and handed on for marking
-    // only while "Spiegelfehler zeigen" is ticked and the dock is shown.
+    // while "Spiegelfehler zeigen" is checked: one action, the menu item,
+    // with the dock's box as its second face, enabled only with a mode on.
+    // The marks follow the map even with the dock closed.
     void symmetryFaultsCountedAndMarkedOnRequest()
     {
         KartenDokument dokument;
         dokument.neu({QStringLiteral("Test"), 0, 4});
         EditierStand stand;
-        KartenStatistikDock dock(dokument, stand);
+        QAction zeigenAktion;
+        KartenStatistikDock dock(dokument, stand, zeigenAktion);
         QSignalSpy markiert(&dock, &KartenStatistikDock::spiegelFehlerMarkiert);
         const auto zuletzt = [&] { return markiert.last().at(0).value<std::vector<FeldOrt>>(); };
+        QVERIFY(!zeigenAktion.isEnabled());
         dock.show();
         stand.setSpiegelung(Spiegelung::Vierfach);
+        QVERIFY(zeigenAktion.isEnabled());
         auto *label = dock.findChild<QLabel *>("SpiegelFehlerLabel");
         auto *zeigen = dock.findChild<QCheckBox *>("SpiegelFehlerZeigen");
         QVERIFY(zeigen->isVisible());
@@ -109,20 +136,26 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("Spiegelfehler: 4"));
         QVERIFY(zuletzt().empty());
         zeigen->setChecked(true);
+        QVERIFY(zeigenAktion.isChecked());
         QCOMPARE(zuletzt(), dock.spiegelFehler());
         QCOMPARE(zuletzt().size(), std::size_t(4));
         QCOMPARE(zuletzt().front(), (FeldOrt{1, 1}));
 
+        dock.hide();
         dokument.verlauf().undo();
         QVERIFY(zuletzt().empty());
         dokument.verlauf().redo();
         QCOMPARE(zuletzt().size(), std::size_t(4));
-        dock.hide();
+        zeigenAktion.setChecked(false);
+        QVERIFY(!zeigen->isChecked());
         QVERIFY(zuletzt().empty());
-        dock.show();
+        zeigenAktion.trigger();
+        QVERIFY(zeigen->isChecked());
         QCOMPARE(zuletzt().size(), std::size_t(4));
         stand.setSpiegelung(Spiegelung::Aus);
         QVERIFY(zuletzt().empty());
+        QVERIFY(!zeigenAktion.isEnabled());
+        dock.show();
         QVERIFY(!zeigen->isVisible());
     }
 };
