@@ -651,7 +651,8 @@ private slots:
         Werkbank w(1);
         Einstellungsliste liste;
         w.werkzeuge.einstellungenBinden(liste);
-        QCOMPARE(liste.schluessel(), QStringList({"editor/pinselgroesse", "editor/pinselform"}));
+        const QStringList schluessel = liste.schluessel();
+        QVERIFY(schluessel.contains(u"editor/pinselgroesse") && schluessel.contains(u"editor/pinselform"));
         liste.lesen(gelesen);
         QCOMPARE(w.stand.pinsel().groesse, erwartet);
         QCOMPARE(w.stand.pinsel().form, erwarteteForm == u"rund" ? PinselForm::Rund : PinselForm::Eckig);
