@@ -78,7 +78,7 @@ std::vector<VorschauFeld> AblageBefehle::vorschau(const TKarte &karte, QPoint ze
         return {};
     const FeldRaster raster(karte);
     FeldEntwurf entwurf(karte);
-    StueckEinfuegen(entwurf, raster, *m_stueck, zelle, m_stand.kantenAutomatisch());
+    StueckEinfuegen(entwurf, raster, *m_stueck, zelle, m_stand.kantenAutomatisch(), m_stand.spiegelung());
     return VorschauVon(entwurf, raster);
 }
 
@@ -87,7 +87,8 @@ void AblageBefehle::ablegen(const TKarte &karte, QPoint zelle)
     if (!m_stueck)
         return;
     FeldEntwurf entwurf(karte);
-    StueckEinfuegen(entwurf, FeldRaster(karte), *m_stueck, zelle, m_stand.kantenAutomatisch());
+    StueckEinfuegen(entwurf, FeldRaster(karte), *m_stueck, zelle, m_stand.kantenAutomatisch(),
+                    m_stand.spiegelung());
     m_stueck.reset();
     m_maler.eintragen(entwurf, QStringLiteral("Einfügen"));
 }
@@ -107,13 +108,15 @@ QRect AblageBefehle::auswahlAbbilden(const TKarte &karte, QRect auswahl, Abbildu
         return {};
     auswahl &= QRect(QPoint(0, 0), raster.groesse());
     const QRect ziel = gedrehterRahmen(auswahl, stueck.groesse, raster.groesse());
+    const Spiegelung spiegelung = m_stand.spiegelung();
     std::vector<QPoint> frei;
     for (const QPoint zelle : RechteckZellen(raster, auswahl))
         if (!ziel.contains(zelle))
-            frei.push_back(zelle);
+            for (const Spiegelbild &bild : SpiegelbilderVon(raster, zelle, spiegelung))
+                frei.push_back(bild.zelle);
     const bool kanten = m_stand.kantenAutomatisch();
     PinselMalen(entwurf, raster, frei, 1, kanten);
-    StueckEinfuegen(entwurf, raster, stueck, ziel.topLeft(), kanten);
+    StueckEinfuegen(entwurf, raster, stueck, ziel.topLeft(), kanten, spiegelung);
     m_maler.eintragen(entwurf, schrittName(abbildung));
     return ziel & QRect(QPoint(0, 0), raster.groesse());
 }

@@ -39,7 +39,8 @@ public:
     // Turns the selected fields as one step and gives the rectangle they
     // then cover. A flip keeps the rectangle; a quarter turn turns it about
     // its centre, moved back onto the map where it would stick out, and
-    // what it no longer covers becomes plain meadow.
+    // what it no longer covers becomes plain meadow. Under a Spiegelung
+    // mode the selection's images turn with it.
     QRect auswahlAbbilden(const TKarte &karte, QRect auswahl, Abbildung abbildung);
 
 private:

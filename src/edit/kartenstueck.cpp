@@ -2,6 +2,7 @@
 
 #include "eckengitter.h"
 #include "kantenloeser.h"
+#include "symmetrisch.h"
 
 #include <QMimeData>
 #include <QStringList>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -21,30 +24,68 @@ constexpr int kMaxFelder = 1 << 16;
 // larger data is refused before it is split into lines.
 constexpr qsizetype kMaxBytes = qsizetype(1) << 20;
 
-// The cells a piece laid at `ziel` holds: inside its rectangle, not on a gap
-// of the piece, and a field of the map.
+// A piece laid with its top-left cell at `ziel`.
 struct GelegtesStueck
 {
-    const KartenStueck &stueck;
+    KartenStueck stueck;
     QPoint ziel;
 
-    bool haelt(const FeldRaster &raster, QPoint zelle) const
-    {
-        return QRect(ziel, stueck.groesse).contains(zelle) && stueck.code(zelle - ziel) >= 0 && raster.ort(zelle);
-    }
+    QRect bereich() const { return {ziel, stueck.groesse}; }
 };
+
+// The cells laid pieces hold: inside one's rectangle, not on a gap of it,
+// and a field of the map.
+bool haelt(std::span<const GelegtesStueck> stuecke, const FeldRaster &raster, QPoint zelle)
+{
+    return raster.ort(zelle) && std::any_of(stuecke.begin(), stuecke.end(), [&](const GelegtesStueck &gelegt) {
+               return gelegt.bereich().contains(zelle) && gelegt.stueck.code(zelle - gelegt.ziel) >= 0;
+           });
+}
+
+// The piece at `ziel` and, under `spiegelung`, its mirror images: each
+// turned over as its image asks and laid where the mirror carries it. Where
+// that is, one of its cells whose image is a field tells.
+std::vector<GelegtesStueck> mitBildern(const FeldRaster &raster, const KartenStueck &stueck, QPoint ziel,
+                                       Spiegelung spiegelung)
+{
+    std::vector<GelegtesStueck> stuecke{{stueck, ziel}};
+    std::array<bool, 4> schonGelegt{true, false, false, false};
+    for (int y = 0; y < stueck.groesse.height(); ++y)
+        for (int x = 0; x < stueck.groesse.width(); ++x) {
+            if (stueck.code({x, y}) < 0)
+                continue;
+            for (const Spiegelbild &bild : SpiegelbilderVon(raster, ziel + QPoint(x, y), spiegelung)) {
+                const std::size_t art = std::size_t(bild.waagerecht) + 2 * std::size_t(bild.senkrecht);
+                if (schonGelegt[art])
+                    continue;
+                schonGelegt[art] = true;
+                KartenStueck gedreht = stueck;
+                QPoint lage(x, y);
+                if (bild.waagerecht) {
+                    gedreht = StueckAbgebildet(gedreht, Abbildung::Waagerecht);
+                    lage.rx() = stueck.groesse.width() - 1 - x;
+                }
+                if (bild.senkrecht) {
+                    gedreht = StueckAbgebildet(gedreht, Abbildung::Senkrecht);
+                    lage.ry() = stueck.groesse.height() - 1 - y;
+                }
+                stuecke.push_back({std::move(gedreht), bild.zelle - lage});
+            }
+        }
+    return stuecke;
+}
 
 // The terrain the piece's own fields show at a lattice point, the one most
 // of them show (Gras before Wasser before Sand on a tie); none where no field
 // of the piece touches the point.
-std::optional<Gelaende> stueckPunkt(const FeldEntwurf &entwurf, const FeldRaster &raster, const GelegtesStueck &gelegt,
-                                    QPoint punkt)
+std::optional<Gelaende> stueckPunkt(const FeldEntwurf &entwurf, const FeldRaster &raster,
+                                    std::span<const GelegtesStueck> stuecke, QPoint punkt)
 {
     std::array<int, 3> anzahl{};
     bool feld = false;
     for (int ecke = 0; ecke < 4; ++ecke) {
         const QPoint zelle = punkt - EckVersatz(ecke);
-        if (!gelegt.haelt(raster, zelle))
+        if (!haelt(stuecke, raster, zelle))
             continue;
         feld = true;
         ++anzahl[std::size_t(FeldEcken(entwurf.code(*raster.ort(zelle))).ecke[std::size_t(ecke)])];
@@ -57,29 +98,50 @@ std::optional<Gelaende> stueckPunkt(const FeldEntwurf &entwurf, const FeldRaster
 
 // The piece's corners are kept; the solver moves the corners round it only
 // as far as the rules need, and only fields outside the piece take new tiles.
-void randEinpassen(FeldEntwurf &entwurf, const FeldRaster &raster, const GelegtesStueck &gelegt)
+void randEinpassen(FeldEntwurf &entwurf, const FeldRaster &raster, std::span<const GelegtesStueck> stuecke)
 {
     EckenGitter gitter(raster, entwurf);
     KantenLoeser loeser(gitter, {Gelaende::Wasser, 2});
-    const QRect bereich(gelegt.ziel, gelegt.stueck.groesse);
-    for (int y = bereich.top(); y <= bereich.bottom() + 1; ++y)
-        for (int x = bereich.left(); x <= bereich.right() + 1; ++x)
-            if (const auto gelaende = stueckPunkt(entwurf, raster, gelegt, {x, y}))
-                loeser.festlegen({x, y}, *gelaende);
+    std::vector<QPoint> punkte;
+    for (const GelegtesStueck &gelegt : stuecke) {
+        const QRect bereich = gelegt.bereich();
+        for (int y = bereich.top(); y <= bereich.bottom() + 1; ++y)
+            for (int x = bereich.left(); x <= bereich.right() + 1; ++x)
+                punkte.emplace_back(x, y);
+    }
+    for (QPoint punkt : punkte)
+        if (const auto gelaende = stueckPunkt(entwurf, raster, stuecke, punkt))
+            loeser.festlegen(punkt, *gelaende);
     loeser.loesen();
     // Every field touching the piece as well as the solver's changes: a
     // corner read as the piece has it (a tie between its meadow and the water
     // beside it) counts as unchanged, yet the water's fields need the shore.
-    std::vector<QPoint> punkte = loeser.geaendert();
-    for (int y = bereich.top(); y <= bereich.bottom() + 1; ++y)
-        for (int x = bereich.left(); x <= bereich.right() + 1; ++x)
-            punkte.emplace_back(x, y);
+    const std::vector<QPoint> geaendert = loeser.geaendert();
+    punkte.insert(punkte.end(), geaendert.begin(), geaendert.end());
     std::vector<QPoint> umgebung;
     for (QPoint punkt : punkte)
         for (int ecke = 0; ecke < 4; ++ecke)
-            if (!gelegt.haelt(raster, punkt - EckVersatz(ecke)))
+            if (!haelt(stuecke, raster, punkt - EckVersatz(ecke)))
                 umgebung.push_back(punkt - EckVersatz(ecke));
     FelderAnpassen(entwurf, gitter, umgebung);
+}
+
+// A piece across an axis meets its own images there, which need not join
+// it; the corners along the axes are made to match as "Symmetrisch
+// ergänzen" does, and the pieces' fields and rims take the tiles that fit.
+void achsenEinpassen(FeldEntwurf &entwurf, const FeldRaster &raster, std::span<const GelegtesStueck> stuecke,
+                     Spiegelung spiegelung)
+{
+    EckenGitter gitter(raster, entwurf);
+    GitterSymmetrisch(gitter, spiegelung);
+    std::vector<QPoint> zellen;
+    for (const GelegtesStueck &gelegt : stuecke) {
+        const QRect bereich = gelegt.bereich().adjusted(-1, -1, 1, 1);
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+            for (int x = bereich.left(); x <= bereich.right(); ++x)
+                zellen.emplace_back(x, y);
+    }
+    FelderAnpassen(entwurf, gitter, zellen);
 }
 
 } // namespace
@@ -101,17 +163,26 @@ KartenStueck StueckKopieren(const FeldEntwurf &entwurf, const FeldRaster &raster
 }
 
 void StueckEinfuegen(FeldEntwurf &entwurf, const FeldRaster &raster, const KartenStueck &stueck, QPoint ziel,
-                     bool kanten)
+                     bool kanten, Spiegelung spiegelung)
 {
-    for (int y = 0; y < stueck.groesse.height(); ++y)
-        for (int x = 0; x < stueck.groesse.width(); ++x) {
-            const std::int16_t code = stueck.code({x, y});
-            const auto ort = raster.ort(ziel + QPoint(x, y));
-            if (code >= 0 && ort)
-                entwurf.setzen(*ort, std::uint8_t(code));
-        }
-    if (kanten && !raster.leer())
-        randEinpassen(entwurf, raster, {stueck, ziel});
+    const std::vector<GelegtesStueck> stuecke = mitBildern(raster, stueck, ziel, spiegelung);
+    for (const GelegtesStueck &gelegt : stuecke)
+        for (int y = 0; y < gelegt.stueck.groesse.height(); ++y)
+            for (int x = 0; x < gelegt.stueck.groesse.width(); ++x) {
+                const std::int16_t code = gelegt.stueck.code({x, y});
+                const auto ort = raster.ort(gelegt.ziel + QPoint(x, y));
+                if (code >= 0 && ort)
+                    entwurf.setzen(*ort, std::uint8_t(code));
+            }
+    // Images that overlap (a piece across an axis) agree on one of them.
+    BilderAngleichen(entwurf, raster, spiegelung);
+    if (kanten && !raster.leer()) {
+        randEinpassen(entwurf, raster, stuecke);
+        // The solver fits each image's rim on its own; the source's rim wins.
+        BilderAngleichen(entwurf, raster, spiegelung);
+        if (spiegelung != Spiegelung::Aus)
+            achsenEinpassen(entwurf, raster, stuecke, spiegelung);
+    }
 }
 
 KartenStueck StueckAbgebildet(const KartenStueck &stueck, Abbildung abbildung)

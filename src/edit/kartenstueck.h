@@ -35,8 +35,10 @@ KartenStueck StueckKopieren(const FeldEntwurf &entwurf, const FeldRaster &raster
 // Lays the piece's fields down with its top-left cell at `ziel`; parts that
 // fall outside the map or on no field are dropped. With `kanten` the piece
 // stays as it is and the fields round it take the borders that join it.
+// Under `spiegelung` the piece's mirror images, turned over, are laid with
+// it, so a symmetric map stays symmetric.
 void StueckEinfuegen(FeldEntwurf &entwurf, const FeldRaster &raster, const KartenStueck &stueck, QPoint ziel,
-                     bool kanten);
+                     bool kanten, Spiegelung spiegelung = Spiegelung::Aus);
 
 // The piece turned over or a quarter turn clockwise (its width and height
 // swap): every field moves to its place in the turned rectangle and shows its

@@ -1,12 +1,16 @@
+#include "ablagebefehle.h"
 #include "editierstand.h"
 #include "feldformen.h"
 #include "feldecken.h"
+#include "feldformen.h"
+#include "kantenpinsel.h"
 #include "kantenfehler.h"
 #include "karteneigenschaften.h"
 #include "kartendokument.h"
 #include "maler.h"
 #include "spiegelung.h"
 #include "symmetrisch.h"
+#include "zwischenablage.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -97,6 +101,76 @@ private slots:
         }
         QVERIFY(KantenFehler(dokument.karte()).empty());
         QCOMPARE(asymmetrie(dokument.karte(), stand.spiegelung()), QString());
+    }
+
+    // A piece of a lake, water reaching its right and bottom rim, pasted
+    // near a corner (the source part or an image's) or across the centre,
+    // where its images overlap: all images are laid, the borders fitted,
+    // the map stays symmetric, and one undo a step brings the map back.
+    void pasteLaysEveryImage_data()
+    {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<QString>("ort");
+        for (const char *modus : {"aus", "links-rechts", "oben-unten", "vierfach", "punkt"})
+            for (const char *ort : {"oben links", "unten rechts", "mitte"})
+                QTest::addRow("%s, %s", modus, ort) << modus << ort;
+    }
+
+    void pasteLaysEveryImage()
+    {
+        QFETCH(QString, modus);
+        QFETCH(QString, ort);
+        TKarte see;
+        StandardGroesseSetzen(see, 1);
+        const FeldRaster seeRaster(see);
+        FeldEntwurf seeEntwurf(see);
+        PinselMalen(seeEntwurf, seeRaster, RechteckZellen(seeRaster, QRect(4, 3, 3, 2)), 22, true);
+        const KartenStueck stueck = StueckKopieren(seeEntwurf, seeRaster, QRect(3, 2, 4, 3));
+        Zwischenablage::ablegen(stueck);
+
+        KartenDokument dokument;
+        dokument.neu({QStringLiteral("Spiegel"), 60, 4});
+        const TKarte vorher = dokument.karte();
+        const FeldRaster raster(dokument.karte());
+        const QSize groesse = raster.groesse();
+        const QPoint ziel = ort == u"oben links"     ? QPoint(1, 1)
+                          : ort == u"unten rechts" ? QPoint(groesse.width() - 6, groesse.height() - 5)
+                                                   : QPoint(groesse.width() / 2 - 2, groesse.height() / 2 - 1);
+        EditierStand stand;
+        stand.setSpiegelung(*SpiegelungZuName(modus));
+        stand.setKantenAutomatisch(true);
+        Maler maler(dokument, stand);
+        AblageBefehle ablage(maler, stand);
+        QVERIFY(ablage.einfuegen());
+        const std::vector<VorschauFeld> vorschau = ablage.vorschau(dokument.karte(), ziel);
+        ablage.ablegen(dokument.karte(), ziel);
+
+        const TKarte &karte = dokument.karte();
+        QVERIFY(KantenFehler(karte).empty());
+        QCOMPARE(asymmetrie(karte, stand.spiegelung()), QString());
+        const auto code = [&](QPoint z) { return karte.Felder[raster.ort(z)->seite][std::size_t(raster.ort(z)->feld)]; };
+        // The preview shows every change.
+        std::size_t geaendert = 0;
+        for (std::size_t seite = 0; seite < karte.Felder.size(); ++seite)
+            for (std::size_t feld = 0; feld < karte.Felder[seite].size(); ++feld)
+                geaendert += karte.Felder[seite][feld] != vorher.Felder[seite][feld];
+        QCOMPARE(vorschau.size(), geaendert);
+        // Away from the axes every image shows the piece's water.
+        if (ort != u"mitte")
+            for (int y = 0; y < stueck.groesse.height(); ++y)
+                for (int x = 0; x < stueck.groesse.width(); ++x)
+                    if (stueck.code({x, y}) == 22)
+                        for (const Spiegelbild &bild : SpiegelbilderVon(raster, ziel + QPoint(x, y), stand.spiegelung()))
+                            QCOMPARE(code(bild.zelle), std::uint8_t(22));
+        // Turning the laid piece a quarter leaves meadow where it was; its
+        // images turn with it.
+        ablage.auswahlAbbilden(karte, QRect(ziel, stueck.groesse), Abbildung::Drehung);
+        QVERIFY(KantenFehler(karte).empty());
+        QCOMPARE(asymmetrie(karte, stand.spiegelung()), QString());
+        QCOMPARE(dokument.verlauf().count(), 2);
+        dokument.verlauf().undo();
+        dokument.verlauf().undo();
+        QVERIFY(karte.Felder == vorher.Felder);
     }
 
     // An edge tile painted without the edge brush lands turned at each image.
