@@ -174,10 +174,12 @@ BENCHMARK(BM_FensterKantenReparieren)->Unit(benchmark::kMillisecond);
 
 // A whole page of random codes taken from the clipboard, moved over page 1
 // and laid down there, with the repaint; meadow comes back between runs,
-// outside the time.
+// outside the time. The argument 1 lays it with "vierfach", so the preview
+// and the laying make four images and match them along the axes.
 void BM_FensterSeiteEinfuegen(benchmark::State &state)
 {
     auto w = FensterMitSechzehnSeiten(true);
+    w->editierStand().setSpiegelung(state.range(0) ? Spiegelung::Vierfach : Spiegelung::Aus);
     const TKarte &karte = w->dokument()->karte();
     const FeldRaster raster(karte);
     Zwischenablage::ablegen(StueckKopieren(FeldEntwurf(karte), raster, QRect(16, 0, 16, 11)));
@@ -197,7 +199,7 @@ void BM_FensterSeiteEinfuegen(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FensterSeiteEinfuegen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FensterSeiteEinfuegen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A drag of the edge brush of the given size (round) along the rows of a
 // 16-page map, water and meadow in turns: each move, the preview of the
